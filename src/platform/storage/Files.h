@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+/// Whole files, read and written within the call. A failure throws an `Error` that names the file.
+namespace qel::files {
+
+using Path = std::filesystem::path;
+
+/// Whether a file or folder is there.
+bool exists(const Path& path);
+bool isFolder(const Path& path);
+
+/// Nothing if there is no such file; throws if there is one that cannot be read.
+std::optional<Bytes> read(const Path& file);
+
+/// Replaces the file, making its folder if need be. Whenever the program or the machine stops, and if this
+/// throws, the file holds its old contents or the new ones, whole.
+void write(const Path& file, ByteView contents);
+
+/// The entries directly inside a folder, sorted; none if it is missing.
+std::vector<Path> list(const Path& folder);
+
+/// With its parents.
+void createFolder(const Path& folder);
+
+/// Deletes a file or an empty folder, if it is there.
+void remove(const Path& path);
+
+/// A name beside `file` that nothing has yet, for keeping damaged contents: "name.damaged",
+/// "name.damaged2"...
+Path asideName(const Path& file);
+
+/// Renames a file to its `asideName`, which it answers.
+Path moveAside(const Path& file);
+
+} // namespace qel::files

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/serial/Amf.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace qel {
+
+/// A named set of values that outlasts the run, kept as one AMF 3 object in the host's storage folder.
+/// No failure of the disk stops the game: it is logged, and what was stored before is never overwritten
+/// by anything less than a whole new store.
+class LocalStore {
+public:
+    /// The host's one store of this name. A file that cannot be read is moved aside and gives an empty store.
+    static LocalStore& open(const std::string& name);
+
+    /// Null if there is no such property.
+    const amf::Value* find(const std::string& property) const;
+    void set(const std::string& property, amf::Value value);
+
+    /// Writes the store if it has changed. False if that failed; the next flush tries again.
+    bool flush();
+
+    /// For contents that the game cannot use: moves the file aside, logs `reason` and empties the store.
+    void setAside(std::string_view reason);
+
+    const std::filesystem::path& file() const { return _file; }
+
+private:
+    explicit LocalStore(std::filesystem::path file);
+
+    std::filesystem::path _file;
+    std::map<std::string, amf::Value> _properties;
+    bool _changed = false;
+    bool _mustMoveAside = false;
+};
+
+} // namespace qel
