@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/image/Dxt.h"
+
+namespace qel {
+
+/// The sides of an ATF texture are powers of two up to this.
+inline constexpr int ATF_MAX_SIDE = 4096;
+
+/// Reads the full-size level of an ATF file of raw DXT blocks. Throws `Error` for a malformed file, a cube
+/// map or any other kind of contents.
+DxtImage decodeAtf(ByteView file);
+
+/// Writes a version 3 file of one level. Throws `Error` for a size that the format cannot hold.
+Bytes encodeAtf(const DxtImage& image);
+
+} // namespace qel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/render/Quad.h"
+
+#include <memory>
+
+namespace qel {
+
+/// One frame, ready for a renderer: the quads that reach the screen, in pixels and in drawing order, in
+/// batches that take one draw call each. Fill it between `begin` and `end`. It keeps its memory from frame
+/// to frame, and the pages that it draws from until the next `begin`.
+class DrawList final : public QuadSink {
+public:
+    struct Vertex {
+        float x, y;
+        float u, v;
+        Colour tint;
+    };
+
+    /// A quad's corners come in the order top left, top right, bottom left, bottom right.
+    static constexpr std::size_t VERTICES_PER_QUAD = 4;
+
+    struct Batch {
+        std::shared_ptr<TexturePage> page;
+        bool blended = true;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+    };
+
+    void begin(int width, int height, Colour background = Colour::rgb(0));
+    void add(const Quad& quad, const Matrix& transform, float alpha) override;
+    void end();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Colour background() const { return _background; }
+    std::size_t quadCount() const { return _quadCount; }
+    std::span<const Vertex> vertices() const { return {_vertices.data(), _quadCount * VERTICES_PER_QUAD}; }
+    std::span<const Batch> batches() const { return _batches; }
+
+private:
+    void startBatch(TexturePage& page, bool blended);
+    void endOpaqueRun();
+
+    int _width = 0;
+    int _height = 0;
+    Colour _background;
+    std::size_t _quadCount = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+
+    // The opaque quads at the end of the last batch, which look the same blended or not.
+    std::size_t _runQuads = 0;
+    float _runArea = 0;
+    int _splitsLeft = 0;
+};
+
+} // namespace qel

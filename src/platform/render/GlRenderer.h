@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+namespace qel {
+
+/// The kinds of OpenGL context that the renderer can draw with, from the richest down.
+enum class GpuProfile {
+    ExtendedBaseline,    ///< OpenGL 3.3 core
+    Baseline,            ///< OpenGL 2.1
+    ConstrainedBaseline, ///< OpenGL ES 2
+};
+
+/// Draws with OpenGL. A context of the given profile must be current for as long as the renderer lives;
+/// pages may outlive both. It wants a colour buffer only: no depth, stencil or multisampling.
+class GlRenderer final : public Renderer {
+public:
+    enum class DxtUse {
+        WhereFast, ///< Unless the driver lacks DXT or draws on the processor, where plain pixels are quicker.
+        WhereSupported,
+        Never,
+    };
+
+    /// Throws `Error` when the context cannot run the renderer.
+    explicit GlRenderer(GpuProfile profile, DxtUse dxtUse = DxtUse::WhereFast);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Draws into the window's back buffer; the caller swaps.
+    void draw(const DrawList& list) override;
+    Bitmap drawToBitmap(const DrawList& list) override;
+    void prepare(TexturePage& page) override;
+    bool decompressesPages() const override { return !_uploadsDxt; }
+
+private:
+    class Upload;
+
+    void bind(TexturePage& page);
+    void drawBatches(const DrawList& list, bool topRowFirst);
+
+    GpuProfile _profile;
+    bool _uploadsDxt = false;
+    int _maxTextureSide = 0;
+    unsigned _program = 0;
+    int _projectionUniform = 0;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    std::shared_ptr<char> _alive = std::make_shared<char>(); ///< Tells uploads whether the context is there.
+};
+
+} // namespace qel
