@@ -78,6 +78,9 @@ public:
 
     Sprite* parent() const { return _parent; }
 
+    /// Whether this object is `other` or lies inside it, at any depth.
+    bool isWithin(const DisplayObject& other) const;
+
     /// Does nothing without a parent. The object goes at once if the parent was its last holder.
     void removeFromParent();
 

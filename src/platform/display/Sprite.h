@@ -31,8 +31,7 @@ public:
     /// -1 for an object that is not a child.
     int childIndex(const DisplayObject& child) const;
 
-    /// Whether `object` is this sprite or lies inside it, at any depth.
-    bool contains(const DisplayObject& object) const;
+    bool contains(const DisplayObject& object) const { return object.isWithin(*this); }
 
     /// Freezes the look of the contents, which then draw without a walk through the children. Changes to
     /// them show only after `unflatten` or another `flatten`; the sprite itself can still move and fade.

@@ -30,7 +30,10 @@ public:
 
 private:
     void touch(TouchPhase phase, Point position);
-    void tell(std::shared_ptr<DisplayObject> object, const Touch& touch);
+
+    /// Tells `object` and its ancestors, but for those that hold `toldLater`.
+    static void tell(std::shared_ptr<DisplayObject> object, const Touch& touch,
+                     const DisplayObject* toldLater);
 
     int _width = 0;
     int _height = 0;

@@ -32,7 +32,6 @@ private:
 
     Rect _box;
     double _fontSize;
-    Colour _colour;
     std::shared_ptr<Texture> _glyphs;
     std::string _text;
     int _firstLine = 0;

@@ -40,7 +40,7 @@ public:
 
 private:
     void startBatch(TexturePage& page, bool blended);
-    void endOpaqueRun();
+    void endOpaqueRun(bool batchEnds);
 
     int _width = 0;
     int _height = 0;
