@@ -27,6 +27,9 @@ public:
     static constexpr int TEXTURE_TYPE_ATF = 1;
     static constexpr int TEXTURE_TYPE_PNG = 2;
 
+    /// Milliseconds between the steps of a batch.
+    static constexpr int BATCH_PAUSE = 20;
+
     /// Pixels of the texture files to a pixel of the descriptions.
     static inline double scale = 1;
     static inline int defaultTextureType = TEXTURE_TYPE_ATF;

@@ -39,7 +39,6 @@ private:
     void bind(TexturePage& page);
     void drawBatches(const DrawList& list, bool topRowFirst);
 
-    GpuProfile _profile;
     bool _uploadsDxt = false;
     int _maxTextureSide = 0;
     unsigned _program = 0;

@@ -1,0 +1,199 @@
+#include "platform/render/GlRenderer.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/render/GlShader.h"
+#include "platform/render/TexturePage.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace qel {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr GLushort QUAD_INDICES[] = {0, 1, 2, 2, 1, 3};
+
+/// As many as 16-bit indices reach; OpenGL ES 2 has no larger ones.
+constexpr std::size_t MAX_QUADS_PER_CALL = 0x10000 / DrawList::VERTICES_PER_QUAD;
+
+bool meetsProfile(GpuProfile profile) {
+    if (profile == GpuProfile::ConstrainedBaseline)
+        return !epoxy_is_desktop_gl() && epoxy_gl_version() >= 20;
+    return epoxy_is_desktop_gl() && epoxy_gl_version() >= (profile == GpuProfile::Baseline ? 21 : 33);
+}
+
+bool drawsOnProcessor() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+void fillIndexBuffer() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < MAX_QUADS_PER_CALL; ++quad)
+        for (const GLushort corner : QUAD_INDICES)
+            indices.push_back(static_cast<GLushort>(quad * DrawList::VERTICES_PER_QUAD + corner));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void drawQuads(std::size_t firstQuad, std::size_t count) {
+    const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t member) {
+        const std::size_t offset = firstQuad * DrawList::VERTICES_PER_QUAD * sizeof(Vertex) + member;
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    point(GlShader::POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
+    point(GlShader::TEXTURE_COORDINATES, 2, GL_FLOAT, offsetof(Vertex, u));
+    point(GlShader::TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * std::size(QUAD_INDICES)), GL_UNSIGNED_SHORT,
+                   nullptr);
+}
+
+} // namespace
+
+/// A GL texture. One that outlives its renderer went with the context.
+class GlRenderer::Upload final : public TexturePage::GpuCopy {
+public:
+    explicit Upload(const GlRenderer& renderer) : _rendererAlive(renderer._alive) {
+        glGenTextures(1, &_name);
+        bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    ~Upload() override {
+        if (usable())
+            glDeleteTextures(1, &_name);
+    }
+
+    bool usable() const { return !_rendererAlive.expired(); }
+    GLuint name() const { return _name; }
+    void bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+
+private:
+    std::weak_ptr<char> _rendererAlive;
+    GLuint _name = 0;
+};
+
+GlRenderer::GlRenderer(GpuProfile profile, DxtUse dxtUse) {
+    if (!meetsProfile(profile))
+        throw Error("The graphics driver's OpenGL is too old");
+    _program = GlShader::build(profile);
+    _projectionUniform = glGetUniformLocation(_program, GlShader::PROJECTION);
+    _uploadsDxt = dxtUse != DxtUse::Never && epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc") &&
+                  !(dxtUse == DxtUse::WhereFast && drawsOnProcessor());
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
+
+    // The renderer has the context to itself, so what never changes is set once.
+    if (profile == GpuProfile::ExtendedBaseline) {
+        glGenVertexArrays(1, &_vertexArray);
+        glBindVertexArray(_vertexArray);
+    }
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    fillIndexBuffer();
+    for (const GLuint attribute : {GlShader::POSITION, GlShader::TEXTURE_COORDINATES, GlShader::TINT})
+        glEnableVertexAttribArray(attribute);
+    glUseProgram(_program);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteProgram(_program);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    if (_vertexArray)
+        glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlRenderer::prepare(TexturePage& page) {
+    if (page.gpuCopy() || page.released())
+        return;
+    if (std::max(page.width(), page.height()) > _maxTextureSide)
+        throw Error(concat("A texture of ", page.width(), " by ", page.height(),
+                           " pixels is too large for this graphics driver"));
+    if (!_uploadsDxt)
+        page.decompress();
+
+    auto upload = std::make_unique<Upload>(*this);
+    if (const DxtImage* image = page.compressed()) {
+        const GLenum format = image->format == DxtFormat::Dxt1 ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+                                                               : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, page.width(), page.height(), 0,
+                               static_cast<GLsizei>(image->blocks.size()), image->blocks.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     page.bitmap()->pixels().data());
+    }
+    if (const GLenum fault = glGetError())
+        throw Error(concat("The graphics driver refused a texture, with OpenGL error ", fault));
+    page.moveToGpu(std::move(upload));
+}
+
+void GlRenderer::bind(TexturePage& page) {
+    prepare(page);
+    const auto& upload = static_cast<const Upload&>(*page.gpuCopy());
+    if (!upload.usable())
+        throw Error("A texture was lost with the graphics context that held it");
+    upload.bind();
+}
+
+void GlRenderer::draw(const DrawList& list) {
+    drawBatches(list, false);
+}
+
+Bitmap GlRenderer::drawToBitmap(const DrawList& list) {
+    Bitmap bitmap(list.width(), list.height());
+    const Upload target(*this);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, list.width(), list.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+
+    const auto deleteFramebuffer = [](GLuint* name) { glDeleteFramebuffers(1, name); };
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    const std::unique_ptr<GLuint, decltype(deleteFramebuffer)> backToWindow(&framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Error(
+            concat("The graphics driver cannot draw into ", list.width(), " by ", list.height(), " pixels"));
+
+    drawBatches(list, true);
+    glReadPixels(0, 0, list.width(), list.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return bitmap;
+}
+
+void GlRenderer::drawBatches(const DrawList& list, bool topRowFirst) {
+    const Colour background = list.background();
+    glViewport(0, 0, list.width(), list.height());
+    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (list.batches().empty())
+        return;
+
+    const float down = topRowFirst ? 1 : -1;
+    glUniform4f(_projectionUniform, 2.f / list.width(), down * 2.f / list.height(), -1, -down);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices().size_bytes(), list.vertices().data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.page->released())
+            continue;
+        bind(*batch.page);
+        if (batch.blended)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        for (std::size_t done = 0; done < batch.quadCount; done += MAX_QUADS_PER_CALL)
+            drawQuads(batch.firstQuad + done, std::min(batch.quadCount - done, MAX_QUADS_PER_CALL));
+    }
+}
+
+} // namespace qel
