@@ -22,8 +22,8 @@ public:
     /// Dispatched with the id whenever bytes, text, a sound or an image were asked for and could not be had.
     static Signal<const std::string&>& onMissing();
 
-    /// Assets whose extension is `type` ("amf") lie in the folder `source` ("amf/").
-    static void addAssetTypeSource(const std::string& type, std::string source);
+    /// Assets whose extension is `type` ("amf") lie in `folder` ("amf/").
+    static void addAssetTypeSource(const std::string& type, std::string folder);
 
     static bool hasAsset(const std::string& id);
     static SharedBytes getByteArray(const std::string& id);

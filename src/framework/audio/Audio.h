@@ -10,6 +10,9 @@ namespace qel {
 
 /// The hub of all sound: the master volume, the four tracks, and the stepping of their fades.
 class Audio {
+    // Declared before the tracks so that it outlives them: each takes itself off the list as it goes.
+    static inline std::vector<AudioTrack*> _fadingTracks;
+
 public:
     Audio() = delete;
 
@@ -33,7 +36,6 @@ private:
 
     static void addFadingTrack(AudioTrack& track);
     static void removeFadingTrack(AudioTrack& track);
-    static std::vector<AudioTrack*>& fadingTracks();
 };
 
 } // namespace qel

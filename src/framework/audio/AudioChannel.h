@@ -37,6 +37,7 @@ public:
 
     /// A time of 0 leaves the channel with no fade, at the volume it has.
     void fadeToVolume(double newVolume, double fadeTime);
+    bool isFading() const { return _fadeTimeLeft > 0; }
 
     /// Answers whether a fade moved. The last step is a whole one, so it may pass the target.
     bool fadeUpdate(double frameTime);

@@ -112,6 +112,7 @@ private:
     const AudioList& list() const;
 
     void playNextInList();
+    std::shared_ptr<Playback> playListEntry(const ShortAudio& entry);
     AudioChannel* findChannel(unsigned channelID);
     double channelVolume(const AudioChannel& channel, double volume) const;
 

@@ -10,8 +10,8 @@
 namespace qel {
 
 class BlackBars;
-class DebugText;
 class Sprite;
+class TextField;
 
 /// The base of the application's root object. It fits a picture of a designed size into whatever window it
 /// gets, showing more of the scene, up to a maximum size, where the window's shape differs. The resulting
@@ -75,8 +75,8 @@ private:
     double _maxHeight;
 
     bool _needBlackBars = false;
-    std::unique_ptr<BlackBars> _blackBars;
-    std::unique_ptr<DebugText> _debugText;
+    std::shared_ptr<BlackBars> _blackBars;
+    std::shared_ptr<TextField> _debugText;
     std::vector<Connection> _hostConnections;
 };
 

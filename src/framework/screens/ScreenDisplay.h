@@ -10,6 +10,9 @@ class Sprite;
 class ScreenDisplay {
 public:
     ScreenDisplay();
+    ScreenDisplay(const ScreenDisplay&) = delete;
+    ScreenDisplay& operator=(const ScreenDisplay&) = delete;
+    ~ScreenDisplay();
 
     /// Drawn over the GPU tree. The loading graphic goes into its fore layer.
     const std::shared_ptr<Sprite> classicContainer;

@@ -18,7 +18,7 @@ namespace qel {
 ///     old exitFinish, old unload, new enterStart, new enterFinish
 ///
 /// A screen may replace itself from its own code: one that has left the stack is released only after the
-/// event in which its swap ended has returned. While a swap waits for loading, the stack cannot be pushed,
+/// event in which its swap ended has returned. During a swap the stack cannot be pushed,
 /// replaced or popped; such a request is logged and dropped.
 class ScreenManager {
 public:
@@ -27,7 +27,6 @@ public:
     ScreenManager();
     ScreenManager(const ScreenManager&) = delete;
     ScreenManager& operator=(const ScreenManager&) = delete;
-    ~ScreenManager();
 
     /// The screen swapped in last.
     AbstractScreen* currentScreen = nullptr;
@@ -71,8 +70,10 @@ private:
                 std::function<void()> continueTransition);
     void onScreenLoaded();
     void finishTransition();
+    static void dismiss(AbstractScreen& screen, AbstractScreen* successor, bool unload);
 
     void retireScreen(std::size_t index);
+    void retireTransition();
     void releaseRetiredLater();
 
     std::vector<std::unique_ptr<AbstractScreen>> _screenStack;
@@ -84,7 +85,7 @@ private:
     std::function<void()> _continueTransition;
     bool _overlap = false;
     bool _inTransition = false;
-    bool _isLoading = false;
+    Lifetime _swap;
 
     Connection _frame;
     Lifetime _lifetime;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/assets/AssetCache.h"
 #include "framework/assets/LoadedAsset.h"
 #include "platform/core/Bytes.h"
 #include "platform/core/Lifetime.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace qel {
-
-/// From asset ids to their whole files.
-using AssetCache = std::map<std::string, SharedBytes>;
 
 /// Turns asset ids into bytes, and bytes into sounds and pictures. A concrete source says where the bytes
 /// are by overriding the first three operations; `AssetManager` describes the rest.
@@ -27,7 +25,7 @@ public:
         return {};
     }
 
-    void addAssetTypeSource(const std::string& type, std::string source);
+    void addAssetTypeSource(const std::string& type, std::string folder);
 
     SharedSound loadSound(const std::string& id);
     std::map<std::string, SharedSound> loadSoundList(const AssetRequests& list);
@@ -58,7 +56,7 @@ protected:
     std::map<std::string, std::string> _assetTypeSources;
 
 private:
-    LoadedAsset& keptMovie(const std::string& movieName) const;
+    void requireMovie(const std::string& movieName) const;
 
     std::optional<AssetCache> _assetCache;
     LoadedAssets _assetMovies;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/base/GameBase.h"
+#include "platform/core/Lifetime.h"
+#include "platform/host/Host.h"
+
+#include <vector>
+
+namespace qel {
+
+/// The start-up of a game that draws on the GPU sprite tree: graphics come up before the game is set up.
+class GpuGameBase : public GameBase {
+public:
+    using GameBase::GameBase;
+
+protected:
+    void setupGraphics() override;
+    virtual void onGpuRootCreated();
+    void setupScreenManager() override;
+    void onResize() override;
+
+    /// Tried in this order.
+    std::vector<GraphicsProfile> _gpuProfiles{GraphicsProfile::BaselineExtended, GraphicsProfile::Baseline,
+                                              GraphicsProfile::BaselineConstrained};
+    std::shared_ptr<Sprite> _gpuRoot;
+
+private:
+    Lifetime _startingGraphics;
+};
+
+} // namespace qel
