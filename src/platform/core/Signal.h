@@ -21,7 +21,7 @@ public:
 private:
     friend class UntypedSignal;
     struct Link;
-    std::unique_ptr<Link> _link;
+    std::shared_ptr<Link> _link;
 };
 
 /// The part of `Signal` that does not depend on its arguments.
@@ -29,6 +29,8 @@ class UntypedSignal {
 public:
     UntypedSignal();
     ~UntypedSignal();
+    UntypedSignal(const UntypedSignal&) = delete;
+    UntypedSignal& operator=(const UntypedSignal&) = delete;
 
     Connection add(std::function<void(void*)> listener, bool once);
     void dispatch(void* arguments);
@@ -37,11 +39,11 @@ public:
 
 private:
     struct Listeners;
-    std::unique_ptr<Listeners> _listeners;
+    std::shared_ptr<Listeners> _listeners;
 };
 
 /// A list of listeners, called in the order they were added. A listener may add or remove listeners,
-/// itself included; one added during a dispatch waits for the next.
+/// itself included; one added during a dispatch waits for the next. A dispatch allocates nothing.
 template <class... Args>
 class Signal {
 public:

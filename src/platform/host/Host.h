@@ -17,10 +17,9 @@ namespace qel {
 
 class AudioOutput;
 class LocalStore;
+class Renderer;
 class Stage;
-
-/// The sets of graphics features that a game can ask for, richest first.
-enum class GraphicsProfile { BaselineExtended, Baseline, BaselineConstrained };
+enum class GpuProfile;
 
 /// The window system's wish to give the window new bounds. Cancelled, the bounds are the listener's to set.
 struct WindowResizing {
@@ -44,8 +43,11 @@ public:
 
     /// Milliseconds since the host started.
     virtual double now() const = 0;
-    /// Runs `callback` before the next frame, never inside this call.
+    /// Runs `callback` soon, between frames, never inside this call.
     void post(std::function<void()> callback);
+    /// Runs `work` off the game's thread, then `done` between frames. What `work` throws is thrown there
+    /// instead.
+    virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
     /// Ends the program normally, once the running event has returned.
     void exit() { _exitRequested = true; }
     bool exitRequested() const { return _exitRequested; }
@@ -72,7 +74,9 @@ public:
     virtual void setWindowBounds(const Rect& bounds) = 0;
 
     /// Tries the profiles in order, then calls `onRootCreated` between frames. Throws if none works.
-    void startGraphics(const std::vector<GraphicsProfile>& profiles, std::function<void()> onRootCreated);
+    void startGraphics(const std::vector<GpuProfile>& profiles, std::function<void()> onRootCreated);
+    /// Null until graphics have started.
+    Renderer* renderer() { return _renderer.get(); }
 
     virtual AudioOutput& audio() = 0;
 
@@ -106,7 +110,7 @@ public:
 protected:
     Host(std::filesystem::path applicationFolder, std::filesystem::path storageFolder, PadLayout padLayout);
 
-    virtual void createRenderer(const std::vector<GraphicsProfile>& profiles) = 0;
+    virtual std::unique_ptr<Renderer> createRenderer(const std::vector<GpuProfile>& profiles) = 0;
     virtual void showCursor(bool visible) = 0;
 
     /// Runs the timers that are due and passes on what the sound output has to report.
@@ -135,9 +139,10 @@ private:
     std::filesystem::path _storageFolder;
     PadLayout _padLayout;
     std::unique_ptr<Stage> _stage;
+    std::unique_ptr<Renderer> _renderer;
     TimerQueue _timers;
     std::vector<std::unique_ptr<Pad>> _pads;
-    std::map<std::string, std::unique_ptr<LocalStore>> _stores;
+    std::map<std::string, std::shared_ptr<LocalStore>> _stores;
     Point _pointer;
     bool _cursorVisible = true;
     bool _exitRequested = false;

@@ -3,7 +3,6 @@
 #include "platform/serial/Amf.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace qel {
@@ -31,8 +30,10 @@ public:
 private:
     explicit LocalStore(std::filesystem::path file);
 
+    void moveFileAside();
+
     std::filesystem::path _file;
-    std::map<std::string, amf::Value> _properties;
+    amf::Object _properties;
     bool _changed = false;
     bool _mustMoveAside = false;
 };

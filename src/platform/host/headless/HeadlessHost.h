@@ -5,7 +5,6 @@
 #include "platform/host/Keys.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace qel {
 
@@ -73,6 +72,7 @@ public:
     Bitmap screenshot();
 
     double now() const override { return _now; }
+    void runInBackground(std::function<void()> work, std::function<void()> done) override;
     bool fullScreen() const override { return _fullScreen; }
     void setFullScreen(bool fullScreen) override;
     Rect windowBounds() const override { return _windowBounds; }
@@ -82,7 +82,7 @@ public:
 private:
     HeadlessHost(const HeadlessOptions& options, std::filesystem::path scratchFolder);
 
-    void createRenderer(const std::vector<GraphicsProfile>&) override {}
+    std::unique_ptr<Renderer> createRenderer(const std::vector<GpuProfile>& profiles) override;
     void showCursor(bool) override {}
     double timeOfFrame(std::int64_t number) const;
     void advanceTo(double time);
@@ -97,6 +97,7 @@ private:
     double _now = 0;
     std::int64_t _framesRun = 0;
     bool _fullScreen = false;
+    bool _resizePosted = false;
 };
 
 } // namespace qel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace qel::test {
+
+/// How often this thread has allocated from the heap. Only the difference of two readings means anything.
+std::size_t allocationCount();
+
+} // namespace qel::test
