@@ -1,6 +1,7 @@
 #include "platform/host/sdl/SdlHost.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/host/Keys.h"
 #include "platform/host/Timer.h"
 #include "platform/host/sdl/RunGame.h"
