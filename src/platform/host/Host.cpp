@@ -121,7 +121,7 @@ void Host::removePad(Pad& pad) {
 
 void Host::reportPadInput(Pad& pad, PadInput input, double value) const {
     if (input == PadInput::LeftY || input == PadInput::RightY)
-        value *= -_padLayout.stickUp;
+        value = value == 0 ? 0 : -_padLayout.stickUp * value;
     pad.report(_padLayout.controlIds[static_cast<std::size_t>(input)], value);
 }
 
