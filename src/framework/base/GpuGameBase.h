@@ -3,6 +3,7 @@
 #include "framework/base/GameBase.h"
 #include "platform/core/Lifetime.h"
 #include "platform/host/Host.h"
+#include "platform/render/GlRenderer.h"
 
 #include <vector>
 
@@ -20,8 +21,8 @@ protected:
     void onResize() override;
 
     /// Tried in this order.
-    std::vector<GraphicsProfile> _gpuProfiles{GraphicsProfile::BaselineExtended, GraphicsProfile::Baseline,
-                                              GraphicsProfile::BaselineConstrained};
+    std::vector<GpuProfile> _gpuProfiles{GpuProfile::ExtendedBaseline, GpuProfile::Baseline,
+                                         GpuProfile::ConstrainedBaseline};
     std::shared_ptr<Sprite> _gpuRoot;
 
 private:
