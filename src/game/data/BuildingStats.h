@@ -16,8 +16,10 @@ public:
     static constexpr int HAUNTABLE_IDS = 200;
     static constexpr double MAX_ATMOSPHERE = 100;
 
+    BuildingStats() : BuildingStats(0) {}
+
     /// `special` of the `people` are ghosts in human form.
-    explicit BuildingStats(int people = 0, int special = 0)
+    explicit BuildingStats(int people, int special = 0)
         : people(people), regular(people - special), special(special) {}
 
     double atmosphere() const { return _atmosphere; }

@@ -39,6 +39,8 @@ private:
     void followRoute();
 
     GraphPos _targetGraphPos;
+    std::unique_ptr<GraphPath>
+        _targetPath; ///< from the node it is heading for; null if it need not leave its edge
 };
 
 } // namespace qel

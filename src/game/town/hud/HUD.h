@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/town/hud/Iris.h"
-#include "platform/core/Geometry.h"
 #include "platform/core/Signal.h"
 #include "platform/tween/Tween.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -13,7 +13,7 @@ namespace qel {
 
 class Hauntable;
 class MoktoPlayer;
-struct HauntPower;
+struct HauntableData;
 
 /// The head-up display over the town. It has no rules of its own: a screen feeds the setters every frame,
 /// calls `update`, and then sets the atmosphere, and the display turns the values into frames and offsets
@@ -74,14 +74,19 @@ public:
 
 private:
     void resize();
-    void setPower(int slot, const HauntPower* power, int frame);
+
+    /// Moves an instance from its drawn place. `path` must be a constant.
+    void offset(std::string_view path, double x, double y);
+    void setPowers(const HauntableData& data);
     void startWipe(double x, double y, double radius, std::function<void()> onComplete);
 
     std::unique_ptr<MoktoPlayer> _hudPlayer;
-    std::shared_ptr<Image> _atmosphereImage;
+    std::shared_ptr<Image> _atmosphereImage; ///< the quad that drew the bar last; null if none did
+    std::map<std::string_view, std::shared_ptr<Matrix>> _offsets; ///< shared with the player, and reused
     Tween _irisTween;
     Connection _onResize;
     double _atmosphere = 0;
+    bool _bottomVisible = true;
     bool _sideArrowOnLeft = true;
     bool _haunting = false;
     bool _nearGhost = false;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/town/pause/OptionsPage.h"
 #include "platform/core/Signal.h"
 
-#include <array>
 #include <memory>
-#include <string_view>
 
 namespace qel {
 
@@ -55,30 +54,24 @@ public:
     Signal<int> onExit;
 
 private:
-    enum class Direction { None, Left, Right };
-    struct VolumeItem;
+    using Direction = OptionsPage::Direction;
 
     void onLoad();
     void addAreas();
     void moveCursor(int selection);
     void readButtons();
     void back();
-    void choose(int item);
+    void leavePage();
+    void choose(int item, Direction direction = Direction::None);
+    void click(int item);
     void exitWith(int action);
     void showAchievements();
 
-    void showOptions();
-    void chooseOption(Direction direction);
-    void clickOption(int item);
-    void toggleWindowMode();
-    void setVolume(int item, double volume);
-    void setOptionAreaFrames();
-
     std::unique_ptr<MoktoSolo> _optionsMokto;
     std::unique_ptr<MoktoClick> _optionsClick;
+    std::unique_ptr<OptionsPage> _options;
     int _currentPage = 0;
-    int _currentSelection = 0;                   ///< an item of the page, counted from 1; 0 for none
-    std::array<double, 3> _lastVolumes{1, 1, 1}; ///< what unmuting restores: music, effects, voice
+    int _currentSelection = 0; ///< an item of the page, counted from 1; 0 for none
 };
 
 } // namespace qel

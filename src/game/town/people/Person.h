@@ -130,6 +130,7 @@ public:
 
 private:
     void enterFearBand(bool rising);
+    void calmDown();
     bool isOutOfSight() const;
     void slowTick();
     int eyeFrame() const;
