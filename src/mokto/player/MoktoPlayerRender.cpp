@@ -13,8 +13,7 @@ void MoktoPlayer::setTextureList(std::shared_ptr<const TextureList> textureList,
     if (!_moktoClip)
         return;
     if (textureList && std::ssize(*textureList) < _moktoClip->texturesNeeded)
-        throw Error(concat("the animation needs ", _moktoClip->texturesNeeded, " images but its atlas has ",
-                           textureList->size()))
+        throw Error(concat("its atlas has no image ", _moktoClip->texturesNeeded - 1))
             .inFile(_moktoClip->source);
     _textureList = std::move(textureList);
     _doneFirstRender = false;
