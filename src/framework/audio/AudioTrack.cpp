@@ -18,6 +18,11 @@ void AudioTrack::setVolume(double volume) {
     _currentLongChannel.setVolume(scaled(listFactor != 0 ? listFactor : 1));
 }
 
+void AudioTrack::setDimming(double dimming) {
+    _dimming = dimming;
+    setVolume(_volume);
+}
+
 bool AudioTrack::fadeUpdate(double frameTime) {
     bool moved = _previousLongChannel.fadeUpdate(frameTime);
     moved |= _currentLongChannel.fadeUpdate(frameTime);
@@ -30,7 +35,7 @@ bool AudioTrack::fadeUpdate(double frameTime) {
 }
 
 double AudioTrack::scaled(double volume) const {
-    return volume * _volume * _volumeFactor * Audio::masterVolume;
+    return volume * _volume * _dimming * _volumeFactor * Audio::masterVolume;
 }
 
 const AudioList& AudioTrack::list() const {

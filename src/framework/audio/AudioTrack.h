@@ -38,6 +38,10 @@ public:
     double volume() const { return _volume; }
     void setVolume(double volume);
 
+    /// A passing factor beside the player's setting, which it leaves alone; 1 for none. It acts as a change
+    /// of volume does.
+    void setDimming(double dimming);
+
     // Short sounds. Each answers its playback, or null.
 
     std::shared_ptr<Playback> playShortAudioFile(const std::string& audioFile, double volume = 1,
@@ -117,6 +121,7 @@ private:
     double channelVolume(const AudioChannel& channel, double volume) const;
 
     double _volume = 1;
+    double _dimming = 1;
     double _volumeFactor;
     std::unique_ptr<AudioList> _audioList;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -9,6 +10,9 @@ namespace qel {
 template <class T>
 class IdTable {
 public:
+    IdTable() = default;
+    explicit IdTable(std::vector<T> entries) : _entries(std::move(entries)) {}
+
     T operator[](int id) const { return id >= 0 && id < size() ? T(_entries[id]) : T(); }
 
     void set(int id, T value) {
@@ -21,6 +25,8 @@ public:
 
     /// One more than the highest id ever set.
     int size() const { return static_cast<int>(_entries.size()); }
+
+    const std::vector<T>& entries() const { return _entries; }
 
     bool operator==(const IdTable&) const = default;
 

@@ -3,6 +3,8 @@
 #include "game/data/BuildingStats.h"
 #include "platform/core/Bytes.h"
 
+#include <optional>
+
 namespace qel {
 
 /// What a save slot holds: the progress of one game and the player's options.
@@ -17,12 +19,18 @@ struct QelGameSave {
     double sfxVolume = 1;
     double speechVolume = 1;
     bool fullscreen = false;
-    BuildingStats museum{20, 2};
-    BuildingStats hospital{20, 2};
-    BuildingStats theatre{20, 2};
-    BuildingStats ship{20, 3};
-    BuildingStats clock{0, 0};
+
+    // A record that holds only options, from before any game, may lack these.
+    std::optional<BuildingStats> museum = BuildingStats(20, 2);
+    std::optional<BuildingStats> hospital = BuildingStats(20, 2);
+    std::optional<BuildingStats> theatre = BuildingStats(20, 2);
+    std::optional<BuildingStats> ship = BuildingStats(20, 3);
+    std::optional<BuildingStats> clock = BuildingStats(0, 0);
+
     FlagTable ghostsFoundLookup;
+
+    /// Makes this record and the buildings' known to the AMF reader.
+    static void registerClasses();
 
     /// The stored form, one AMF 3 object.
     Bytes encode() const;

@@ -1,0 +1,112 @@
+#include "game/screens/TownPlan.h"
+
+#include "game/QelMusic.h"
+#include "game/data/QelGameStats.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/ghosts/Ghost.h"
+
+namespace qel {
+
+std::span<const BuildingPlan> townPlan() {
+    static const BuildingPlan plan[] = {
+        {
+            .id = Building::BUILDING_MUSEUM,
+            .name = "museum",
+            .stats = &QelGameStats::museum,
+            .manVoices = {"Coward"},
+            .womVoices = {"Ludrask"},
+            .boyVoices = {"Nerd"},
+            .girVoices = {"Ludrask"},
+            .specialsList = {Ghost::GHOST_PHARAOH, Ghost::GHOST_THIEF},
+            .camBounds = {-1050, -1700, 2550, 2200},
+            .signLeftFrame = 1,
+            .signRightFrame = 2,
+            .signLeftOffset = -100,
+            .signRightOffset = 230,
+            .hudLeft = -604,
+            .hudWidth = 161,
+            .leftOfHome = true,
+            .music = QelMusic::MUSEUM,
+        },
+        {
+            .id = Building::BUILDING_HOSPITAL,
+            .name = "hospital",
+            .stats = &QelGameStats::hospital,
+            .manVoices = {"Weirdo"},
+            .womVoices = {"Cool"},
+            .boyVoices = {"Nerd"},
+            .girVoices = {"Sweet"},
+            .specialsList = {Ghost::GHOST_NURSE, Ghost::GHOST_CLOWN},
+            .camBounds = {-1350, -1500, 2750, 2000},
+            .signLeftFrame = 2,
+            .signRightFrame = 3,
+            .hudLeft = -395,
+            .hudWidth = 191,
+            .leftOfHome = true,
+            .music = QelMusic::HOSPITAL,
+            .doorSounds = {{"door_27_28", "MetalDoor"},
+                           {"door_29_30", "MetalDoor"},
+                           {"door_31_32", "MetalDoor"},
+                           {"door_33_34", "WoodDoor"}},
+        },
+        {
+            .id = Building::BUILDING_CLOCK,
+            .name = "clock",
+            .stats = &QelGameStats::clock,
+            .singleLayer = true,
+            .camBounds = {-900, -2000, 1800, 2300},
+            .signLeftFrame = 3,
+            .signRightFrame = 4,
+            .signLeftOffset = 200,
+            .signRightOffset = 170,
+            .hudLeft = -167,
+            .hudWidth = 330,
+            .music = QelMusic::CLOCK,
+        },
+        {
+            .id = Building::BUILDING_THEATRE,
+            .name = "theatre",
+            .stats = &QelGameStats::theatre,
+            .manVoices = {"Posh"},
+            .womVoices = {"Posh"},
+            .boyVoices = {"Ludrask"},
+            .girVoices = {"Sweet"},
+            .specialsList = {Ghost::GHOST_ACTOR, Ghost::GHOST_PHANTOM},
+            .camBounds = {-1560, -1300, 3120, 2600},
+            .signLeftFrame = 4,
+            .signRightFrame = 5,
+            .hudLeft = 201,
+            .hudWidth = 187,
+            .music = QelMusic::THEATRE,
+            .doorSounds = {{"door_29_30", "WoodDoor"}},
+        },
+        {
+            .id = Building::BUILDING_SHIP,
+            .name = "ship",
+            .stats = &QelGameStats::ship,
+            .hasGround = false,
+            .manVoices = {"Pemvo"},
+            .womVoices = {"Cool"},
+            .boyVoices = {"Brat"},
+            .girVoices = {"Ludrask"},
+            .specialsList = {Ghost::GHOST_CAPTAIN, Ghost::GHOST_CHEF, Ghost::GHOST_DIVER},
+            .camBounds = {-1520, -1200, 3070, 1950},
+            .signLeftFrame = 6,
+            .signRightFrame = 7,
+            .signLeftOffset = 100,
+            .hudLeft = 427,
+            .hudWidth = 177,
+            .music = QelMusic::SHIP,
+            .animalBounds = {-2006.1, 100, 5000, 1000},
+            .doorSounds = {{"door_30_31", "Hatch"},
+                           {"door_32_33", "Hatch"},
+                           {"door_17_35", "Hatch"},
+                           {"door_13_34", "WoodDoor"},
+                           {"door_15_16", "WoodDoor"},
+                           {"door_36_37", "WoodDoor"}},
+        },
+    };
+    return plan;
+}
+
+} // namespace qel
