@@ -1,4 +1,6 @@
 #include "bake/core/Bakery.h"
+#include "bake/sound/SoundJobs.h"
+#include "bake/sound/SoundPreview.h"
 #include "platform/core/Error.h"
 
 #include <algorithm>
@@ -11,11 +13,13 @@ namespace {
 
 constexpr const char* USAGE = R"(usage: qel-bake [PREFIX...]
     Bakes content/ into the asset tree beside this program: everything, or the jobs named by PREFIX.
+       qel-bake --sounds OUT.png ID...
+    Draws the spectrograms of the baked sounds whose asset ids start with an ID, such as sfx/doors.
 )";
 
 std::vector<Job> allJobs(const Folders& folders) {
-    [[maybe_unused]] Workspace sources(folders);
-    std::vector<Job> jobs;
+    Workspace sources(folders);
+    std::vector<Job> jobs = soundJobs(sources);
     return jobs;
 }
 
@@ -47,7 +51,9 @@ int main(int argc, char** argv) try {
     const Folders folders{QEL_CONTENT_DIR,
                           std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"};
 
-    if (!arguments.empty() && arguments.front().starts_with("-"))
+    if (arguments.size() > 2 && arguments[0] == "--sounds")
+        previewSounds(folders.assets, {arguments.begin() + 2, arguments.end()}, arguments[1]);
+    else if (!arguments.empty() && arguments.front().starts_with("-"))
         std::cout << USAGE;
     else
         bakeJobs(folders, arguments);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/core/Job.h"
+
+namespace qel::bake {
+
+/// A job for each sound that the families of content/sound/ describe, named "sound/" and the asset id
+/// without its ending, and one that gathers the short sounds into the console's cache.
+std::vector<Job> soundJobs(JobContext& sources);
+
+} // namespace qel::bake
