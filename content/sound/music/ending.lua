@@ -1,5 +1,6 @@
 -- The ending: the town's tune at last in the major, handed from building to building as their results
 -- are shown, then the tower's ten bells. Each passage is fitted to the seconds of the screen's sequence.
+require "sound.lib.kit"
 local score = require "sound.lib.score"
 
 local music = require("sound.lib.family").new("music", { loudness = -20, cost = 10 })
