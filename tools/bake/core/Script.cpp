@@ -4,6 +4,7 @@
 
 #include <lua.h>
 
+#include <algorithm>
 #include <lauxlib.h>
 #include <lualib.h>
 
@@ -11,12 +12,22 @@ namespace qel::bake {
 namespace {
 
 constexpr const char* PRELUDE = R"lua(
-local loadSource, loaded = loadSource, {}
-_G.loadSource, dofile, loadfile, load = nil
+local loadSource, placeOf, loaded, returning = loadSource, placeOf, {}
+_G.loadSource, _G.placeOf, dofile, loadfile, load = nil
+
+-- A script that ends in "return f {...}" has left the stack by the time f runs.
+function here(level)
+    return placeOf((level or 1) + 1) or returning
+end
 
 function require(name)
     local path = name:find("%.lua$") and name or name:gsub("%.", "/") .. ".lua"
-    if loaded[path] == nil then loaded[path] = loadSource(path)(path) or true end
+    if loaded[path] == nil then
+        local outer, chunk, returnLine = returning, loadSource(path)
+        returning = path .. ":" .. returnLine
+        loaded[path] = chunk(path) or true
+        returning = outer
+    end
     return loaded[path]
 end
 
@@ -81,8 +92,8 @@ Script::~Script() {
 
 void Script::defineBasics() {
     define("loadSource", [this](lua_State* lua) {
-        load(luaL_checkstring(lua, 1));
-        return 1;
+        lua_pushinteger(lua, load(luaL_checkstring(lua, 1)));
+        return 2;
     });
     define("exists", [this](lua_State* lua) {
         lua_pushboolean(lua, _context.hasSource(luaL_checkstring(lua, 1)));
@@ -98,7 +109,7 @@ void Script::defineBasics() {
         }
         return 1;
     });
-    define("here", [](lua_State* lua) {
+    define("placeOf", [](lua_State* lua) {
         lua_Debug frame;
         const int level = static_cast<int>(luaL_optinteger(lua, 1, 1));
         if (!lua_getstack(lua, level, &frame) || !lua_getinfo(lua, "Sl", &frame) || frame.source[0] != '@')
@@ -114,10 +125,12 @@ void Script::define(const char* name, std::function<int(lua_State*)> function) {
     lua_setglobal(_lua, name);
 }
 
-void Script::load(const std::string& path) {
+int Script::load(const std::string& path) {
     const std::string source = _context.readSource(path);
     if (luaL_loadbufferx(_lua, source.data(), source.size(), ("@" + path).c_str(), "t") != LUA_OK)
         throw Error(LuaValue::pop(_lua).text());
+    const std::string_view beforeReturn = std::string_view(source).substr(0, source.rfind("\nreturn") + 1);
+    return 1 + static_cast<int>(std::ranges::count(beforeReturn, '\n'));
 }
 
 void Script::protectedCall(int arguments) {

@@ -35,7 +35,8 @@ public:
 
 private:
     void defineBasics();
-    void load(const std::string& path);
+    /// Pushes the file as a function and answers the line of its closing `return`.
+    int load(const std::string& path);
     void protectedCall(int arguments);
 
     JobContext& _context;

@@ -1,0 +1,187 @@
+-- A possessable object: its still picture, its possessed animation and its data. See content/README.md.
+
+local clip = require "lib.clip"
+local motion = require "lib.motion"
+local rig = require "lib.rig"
+local svg = require "lib.svg"
+
+local object = {}
+
+local MOVE_TYPES = { slide = 1, float = 2, swing = 3 }
+
+-- What the head-up display has room for.
+local LONGEST_NAME, LONGEST_CAPTION, LEVEL_SPACING, HIGHEST_LEVEL = 20, 14, 20, 90
+
+local FACE_RADIUS = 20
+-- The game holds the ghost this far right of and below the origin of the face.
+local FACE_OFFSET = 10
+-- Stills lie on whole pixels of the half-size textures, as the pieces of the animation do.
+local PIXEL_GRID = 4 / 3
+
+local function check(condition, part, message, ...)
+  if not condition then error(part.where .. ": " .. message:format(...), 0) end
+end
+
+--- One power: name, level, strength, volume, sound, strike and length (frames), and play (tracks).
+function object.power(power)
+  power.where = here(2)
+  for _, field in ipairs { "name", "level", "strength", "sound", "strike", "length", "play" } do
+    check(power[field], power, "a power needs `%s`", field)
+  end
+  check(#power.name <= LONGEST_CAPTION, power, "a power's name has at most %d letters", LONGEST_CAPTION)
+  check(power.level <= HIGHEST_LEVEL, power, "a power's level is at most %d", HIGHEST_LEVEL)
+  check(power.strike > 2 and power.strike < power.length, power, "the strike must lie inside the animation")
+  return power
+end
+
+--- The object that a script describes: id, name, powers, and optionally move and body.
+function object.define(kind)
+  kind.where = here(2)
+  kind.script = kind.where:match("^(.*):")
+  check(kind.id and kind.name and kind.powers, kind, "an object needs `id`, `name` and `powers`")
+  check(#kind.name <= LONGEST_NAME, kind, "an object's name has at most %d letters", LONGEST_NAME)
+  check(#kind.powers <= (kind.move and 2 or 3), kind, "an object has at most three powers, or two if it moves")
+  check(kind.move or #kind.powers > 0, kind, "an object needs a power or a way to move")
+  for at = 2, #kind.powers do
+    check(kind.powers[at].level >= kind.powers[at - 1].level + LEVEL_SPACING, kind.powers[at],
+      "a power's level is at least %d above the one before, or their captions collide", LEVEL_SPACING)
+  end
+  local move = kind.move
+  check(not move or MOVE_TYPES[move.type], kind, 'a move\'s type is "slide", "float" or "swing"')
+  check(not move or move.strength and move.sound and move.length and move.play, kind,
+    "a move needs `strength`, `sound`, `length` and `play`")
+  return kind
+end
+
+--- Every object of the town, in order of id.
+function object.all()
+  local kinds = {}
+  for _, path in ipairs(sources("town/buildings", ".lua")) do
+    if path:find("/objects/") then kinds[#kinds + 1] = require(path) end
+  end
+  table.sort(kinds, function(a, b) return a.id < b.id end)
+  for at = 2, #kinds do check(kinds[at].id ~= kinds[at - 1].id, kinds[at], "%s has this id too", kinds[at - 1].script) end
+  return kinds
+end
+
+local function drawingOf(kind)
+  if not kind.drawing then
+    kind.drawing = svg.beside(kind.script)
+    local face = kind.drawing.pieces.face
+    check(face and face.attributes.r, kind.drawing, 'an object needs <circle id="face" cx cy r/> for the ghost')
+    face[1] = nil -- The circle only marks the place.
+  end
+  return kind.drawing
+end
+
+--- The picture of the object at rest, with its `area` and its ink `bounds`.
+function object.still(kind)
+  if not kind.still then
+    local still = svg.picture(drawingOf(kind))
+    local box = svg.bounds(still)
+    local function line(value, margin) return (value // PIXEL_GRID + margin) * PIXEL_GRID end
+    local left, top = line(box.x, -1), line(box.y, -1)
+    still.area = { left, top, line(box.x + box.width, 2) - left, line(box.y + box.height, 2) - top }
+    still.bounds, kind.still = box, still
+  end
+  return kind.still
+end
+
+local function faceSlot(kind)
+  local faces = require "town.ghost.faces"
+  local frames = clip.sequence(#faces.ghosts, function(number)
+    return clip.place(faces.ghosts[number], { x = FACE_OFFSET, y = FACE_OFFSET })
+  end)
+  local own = clip.place(frames, { name = "$face", x = -FACE_OFFSET, y = -FACE_OFFSET })
+  local size = { s = drawingOf(kind).pieces.face.attributes.r / FACE_RADIUS }
+  return function(pose)
+    if not pose.mood or pose.mood == "own" then return clip.place(own, size) end
+    check(faces.moods[pose.mood], kind, "there is no mood '%s'", pose.mood)
+    return clip.place({ clip.place(own, { s = 0 }), faces.moods[pose.mood] }, size)
+  end
+end
+
+--- A power's own tracks, and what every power shares: the face screws up and then glares, and rays fly.
+local function tracksOf(power, box)
+  local strike = power.strike
+  local calm = math.max(strike + 4, power.length - 8)
+  local tracks = {}
+  for id, track in next, power.play do tracks[id] = track end
+  tracks.face = { { { math.max(2, strike - 8), mood = "squint" }, { strike, mood = power.mood or "fierce" },
+                    { calm, mood = "own" } }, tracks.face }
+  if power.rays ~= false and not tracks.ray then
+    tracks.ray = motion.copies(7, function(number)
+      local angle = (number - 4) * 27
+      local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
+      local function at(gap, key)
+        key.x, key.y = box.x + box.width / 2 + x * (box.width / 2 + gap), box.y + box.height / 2 + y * (box.height / 2 + gap)
+        return key
+      end
+      return { at(14, { strike, r = angle, sy = 0.5, show = true, ease = "snap" }),
+               at(34, { strike + 4, sy = 1.1, ease = "out" }), at(58, { strike + 10, sy = 0.1, show = false }) }
+    end)
+  end
+  return tracks
+end
+
+local function animationOf(kind)
+  local drawing, box = drawingOf(kind), object.still(kind).bounds
+  local slots = { face = faceSlot(kind) }
+  local glow = clip.place(svg.picture('<circle r="50" fill="url(#glow)"/>'), {
+    x = box.x + box.width / 2, y = box.y + box.height / 2, sx = box.width / 80 + 0.5, sy = box.height / 80 + 0.5,
+  })
+  local function pose(label, inner)
+    return { label, { glow, clip.place(inner, { name = "inner" }) } }
+  end
+
+  local atRest = rig.poser(drawing, {}, { slots = slots })(1)
+  local still = clip.group(atRest)
+  local poses = { pose("unhaunted", still), pose("still", still) }
+  if kind.move then
+    local moving = rig.loop(drawing, kind.move.length, kind.move.play, { slots = slots, where = kind.where })
+    poses[#poses + 1] = pose("move", moving)
+  end
+  for number, power in ipairs(kind.powers) do
+    local poser = rig.poser(drawing, tracksOf(power, box), { slots = slots, restAt = power.length, where = power.where })
+    poses[#poses + 1] = pose("haunt" .. number, clip.sequence(power.length, function(frame)
+      return frame < power.length and poser(frame) or atRest
+    end))
+  end
+  return clip.labelled(poses)
+end
+
+--- The boxes { x, y, width, height } of the body: the object's own, or one round its picture.
+local function bodyOf(kind)
+  if kind.body then return type(kind.body[1]) == "table" and kind.body or { kind.body } end
+  local box, moveType = object.still(kind).bounds, kind.move and kind.move.type
+  if moveType == "swing" then
+    -- Hung off centre, it would not stay as it is drawn.
+    local half = math.max(-box.x, box.x + box.width)
+    return { { -half, box.y, 2 * half, box.height } }
+  end
+  return { { box.x, box.y, box.width, moveType and -box.y or box.height } }
+end
+
+--- What a building's data says of the object.
+function object.data(kind)
+  local move, powers = kind.move or {}, {}
+  for number, power in ipairs(kind.powers) do
+    powers[number] = { where = power.where, name = power.name, level = power.level, strength = power.strength,
+                       volume = power.volume or 0, sound = power.sound, length = power.length,
+                       soundDelay = 2 * (power.strike - 1) }
+  end
+  return {
+    where = kind.where, id = kind.id, corner = object.still(kind).area, body = bodyOf(kind), powers = powers,
+    moveType = MOVE_TYPES[move.type] or 0, moveStrength = move.strength or 0, moveSound = move.sound or "",
+    solid = move.type == "slide" or move.type == "float",
+  }
+end
+
+--- The object's atlas, for the bake.
+function object.atlas(script)
+  local kind = require(script)
+  return { file = "town/hauntables/haunt" .. kind.id,
+           clips = { { prefix = "h", timeline = animationOf(kind), keep = script, where = kind.where } } }
+end
+
+return object

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "bake/core/Script.h"
+
+namespace qel::bake {
+
+/// A script that can also read and measure drawings. content/lib/svg.lua wraps what it adds:
+/// `readSource(path)`, `parseDrawing(svg, name, style)`, and `inkBounds(fragments)`, which answers
+/// x, y, width and height.
+class DrawingScript : public Script {
+public:
+    explicit DrawingScript(JobContext& context);
+};
+
+} // namespace qel::bake

@@ -1,0 +1,76 @@
+#include "bake/pictures/Raster.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cstring>
+
+namespace qel::bake {
+namespace {
+
+constexpr int LARGEST_SIDE = 12000;
+
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+[[noreturn]] void fail(GError* error) {
+    const std::string message = error ? error->message : "unknown fault";
+    g_clear_error(&error);
+    throw Error("cannot draw: " + message);
+}
+
+Handle open(const std::string& fragments, int width, int height, const std::string& transform) {
+    const std::string svg = concat(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='", width, "' height='", height,
+        "' stroke-linejoin='round' stroke-linecap='round' text-rendering='geometricPrecision'><g transform='",
+        transform, "'>", fragments, "</g></svg>");
+    GError* error = nullptr;
+    Handle handle(rsvg_handle_new_from_data(asBytes(svg).data(), svg.size(), &error), g_object_unref);
+    if (!handle)
+        fail(error);
+    return handle;
+}
+
+} // namespace
+
+Rect inkBounds(const std::string& fragments) {
+    const RsvgRectangle viewport{0, 0, 100, 100};
+    RsvgRectangle ink{}, logical{};
+    GError* error = nullptr;
+    if (!rsvg_handle_get_geometry_for_layer(open(fragments, 100, 100, "scale(1)").get(), nullptr, &viewport,
+                                            &ink, &logical, &error))
+        fail(error);
+    return {ink.x, ink.y, ink.width, ink.height};
+}
+
+Bitmap rasterise(const std::string& fragments, double resolution, const Box& box) {
+    if (box.empty() || box.width > LARGEST_SIDE || box.height > LARGEST_SIDE)
+        throw Error(concat("a picture cannot be ", box.width, " by ", box.height, " pixels"));
+    const Handle handle = open(fragments, box.width, box.height,
+                               concat("translate(", -box.x, " ", -box.y, ") scale(", resolution, ")"));
+
+    // Cairo paints straight into the bitmap, in its own channel order.
+    Bitmap bitmap(box.width, box.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels().data()),
+                                            CAIRO_FORMAT_ARGB32, box.width, box.height, box.width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(box.width), static_cast<double>(box.height)};
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(handle.get(), cairo, &viewport, &error);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    if (!drawn)
+        fail(error);
+
+    for (Colour& pixel : bitmap.pixels()) {
+        std::uint32_t argb;
+        std::memcpy(&argb, &pixel, sizeof argb);
+        pixel = Colour::rgb(argb);
+        pixel.a = static_cast<std::uint8_t>(argb >> 24);
+    }
+    return bitmap;
+}
+
+} // namespace qel::bake

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/core/Job.h"
+#include "game/screens/TownPlan.h"
+
+namespace qel::bake {
+
+/// Refuses a baked building that does not give the game what it counts on: the named doors, a way out, the
+/// specials with their triggers, and every object's atlas, sounds and captions.
+void checkBuilding(JobContext& context, const BuildingPlan& plan);
+
+} // namespace qel::bake
