@@ -19,7 +19,6 @@ class BuildingDoors;
 class BuildingHauntables;
 class BuildingPeople;
 class BuildingPhysics;
-class BuildingRoom;
 class BuildingSpecials;
 class BuildingStats;
 class Ghost;
@@ -27,6 +26,7 @@ class Graph;
 class Image;
 class MoktoPlayer;
 struct BuildingData;
+struct BuildingRoom;
 struct MoktoClip;
 
 /// One building of the town as a scene. A screen makes it, writes its configuration and calls `init`;
@@ -124,13 +124,12 @@ public:
     std::vector<Ghost*> ghostList;
 
 private:
+    bool hasParts() const { return animals != nullptr; }
     std::string atlasName(const char* layer) const;
     void onAtlasesLoaded();
-    void placeSigns();
     void stackLayers();
     void lockGhostsIn() const;
     void scrollToCamera();
-    void dismissGhosts();
 
     Lifetime _loading;
 };

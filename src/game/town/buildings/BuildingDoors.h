@@ -40,11 +40,10 @@ private:
         std::string name;
         std::optional<Vector2D> position = {}; ///< Taken when it first opens.
         bool isOpen = false;
-        bool isOccupied = false;
     };
 
     void open(Door& door);
-    void close(Door& door);
+    void close(const Door& door);
     void playSound(const Door& door, const char* movement) const;
 
     std::shared_ptr<const MoktoClip> _moktoClip;

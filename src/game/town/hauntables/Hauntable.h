@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/maths/Vector2D.h"
+#include "framework/texture/TextureManager.h"
 #include "game/town/hauntables/HauntableData.h"
 #include "game/town/hauntables/HauntingAction.h"
 #include "platform/core/Lifetime.h"
@@ -26,10 +27,10 @@ public:
     static constexpr int DISPLAY_HAUNTING_SECOND = 5;
     static constexpr int DISPLAY_HAUNTING_THIRD = 6;
 
-    static constexpr int MOVE_NONE = 0;
-    static constexpr int MOVE_SIDE = 1;
-    static constexpr int MOVE_FLOAT = 2;
-    static constexpr int MOVE_SWING = 3;
+    static constexpr int MOVE_NONE = HauntableData::MOVE_NONE;
+    static constexpr int MOVE_SIDE = HauntableData::MOVE_SLIDE;
+    static constexpr int MOVE_FLOAT = HauntableData::MOVE_FLOAT;
+    static constexpr int MOVE_SWING = HauntableData::MOVE_SWING;
 
     Hauntable(const HauntableData& kind, Building& owner);
     ~Hauntable();
@@ -86,6 +87,7 @@ private:
     Vector2D toBuilding(const Vector2D& point) const;
 
     std::string _atlasName;
+    TextureManager::Registration _atlasRegistration;
     int _displayState = DISPLAY_NORMAL;
     int _usageCount = 0;
     Lifetime _loading;

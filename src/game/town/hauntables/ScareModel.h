@@ -16,12 +16,12 @@ public:
     double scare(Person& person, const Vector2D& source, double strength, double volume);
 
     /// Makes room for that many people, so that scaring them does not allocate.
-    void reserve(std::size_t people);
+    void reserve(int people);
 
 private:
     double desensitise(const Person& person, double strength);
 
-    std::vector<double> _sensitivity; ///< By person id; 1 until this object has scared them.
+    std::vector<double> _sensitivity; ///< By person id; 0 until this object has scared them.
 };
 
 } // namespace qel
