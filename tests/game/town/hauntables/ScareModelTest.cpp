@@ -1,0 +1,49 @@
+#include "game/town/hauntables/ScareModel.h"
+
+#include "support/TownFixture.h"
+
+namespace qel::test {
+namespace {
+
+class ScareModelTest : public TownFixture {
+protected:
+    /// Walks to the right at x -400, and gains half of each scare as fear.
+    Person& victim(double firstScareFactor) {
+        Person& made = place(person(), house.hall, 200);
+        made.direction = 1;
+        made.bravery = 4;
+        made.firstScareFactor = firstScareFactor;
+        return made;
+    }
+
+    ScareModelTest() { enter(1); }
+};
+
+TEST_F(ScareModelTest, DependsOnSightSoundAndDistance) {
+    const struct {
+        double ahead, volume, amount;
+    } cases[] = {
+        {60, 0, 45}, {60 + 533.33 / 2, 0, 22.5}, {700, 0, 0}, {60, 1000, 50}, {-60, 0, 0}, {-60, 10, 9},
+    };
+    for (const auto& [ahead, volume, amount] : cases) {
+        const double before = person().fear();
+        EXPECT_NEAR(ScareModel().scare(victim(0), {-400 + ahead, 0}, 50, volume), amount / 2, 1e-9) << ahead;
+        EXPECT_NEAR(person().fear(), before + amount / 2, 1e-9);
+    }
+}
+
+TEST_F(ScareModelTest, AnObjectWearsOffToAboutHalf) {
+    ScareModel model;
+    for (const double sensitivity : {0.8, 0.64, 0.512, 0.4096, 0.4096})
+        EXPECT_NEAR(model.scare(victim(0), {-390, 0}, 100, 0), 50 * sensitivity, 1e-9);
+}
+
+TEST_F(ScareModelTest, TheFirstScaresThatAreNoticedCountMost) {
+    Person& fresh = victim(1.5);
+    ScareModel().scare(fresh, {-410, 0}, 50, 0);
+    for (const double bonus : {2.5, 1.6, 1.24, 1.096, 1.0384, 1.01536, 1.0})
+        EXPECT_NEAR(ScareModel().scare(fresh, {-390, 0}, 50, 0), 22.5 * bonus, 1e-9);
+}
+
+} // namespace
+} // namespace qel::test
