@@ -1,7 +1,7 @@
 -- Doors opening and closing, three ways each. They are heard often, so they stay below the scares.
 require "sound.lib.kit"
 
-local doors = require("sound.lib.family").new("sfx/doors", { loudness = -23 })
+local doors = require("sound.lib.family").new("sfx/doors", { loudness = -21 })
 
 local function latch(pitch)
   return mix { { 0, 0.7, strike("metal", pitch * 1.4, 0.04) }, { 0.045, 1, strike("metal", pitch, 0.07) } }

@@ -2,7 +2,7 @@
 -- once for powers, so each starts on a beat and is quiet again just before it comes round.
 require "sound.lib.kit"
 
-local effects = require("sound.lib.family").new("sfx/hauntables", { loudness = -20 })
+local effects = require("sound.lib.family").new("sfx/hauntables", { loudness = -19 })
 
 effects:loop("BIRD FLAP", 1.2, function()
   return series(beats(6, 0.2), function(i)

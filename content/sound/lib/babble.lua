@@ -100,6 +100,8 @@ return function(speaker, line, manner)
 
   track.pitch = unsteady(time, vibrato(time, track.pitch, voice.shakeRate, voice.shake), 17, 0.012)
   track.size, track.effort, track.grain = voice.size, voice.effort, voice.grain
-  local sung = sing(time, track):highpass(70) * track.level * voice.swell
+  local sung = sing(time, track):highpass(70)
+  -- A lift of the upper formants, where one vowel differs most from another.
+  sung = (sung + sung:bandpass(2800, 0.8) * 1.2) * track.level * voice.swell
   return mix { { 0, 1, sung }, table.unpack(track.hisses) }
 end

@@ -82,23 +82,25 @@ local materials = {
 function Wave:through(material, pitch, decay)
   local ratios, modes = materials[material], {}
   for i, ratio in ipairs(ratios) do
-    modes[i] = { pitch * ratio, decay / ratio ^ ratios.damping, random(0.6, 1) / ratio ^ ratios.tilt }
+    -- Neighbours start in opposite directions; all in step, they would pile up into one spike.
+    local direction = (ratio < 1.01 or i % 2 == 1) and 1 or -1
+    modes[i] = { pitch * ratio, decay / ratio ^ ratios.damping, direction * random(0.6, 1) / ratio ^ ratios.tilt }
   end
   return self:resonate(modes)
 end
 
 function click(pitch)
-  return noise(0.03):bandpass(pitch, 1.2):decay(0.025, 0.0002)
+  return noise(0.03):bandpass(pitch, 1.2):decay(0.025, 0.0002):drive(2)
 end
 
 function strike(material, pitch, decay)
   local ring = pulses(0.002, 1):through(material, pitch, decay)
-  return mix { { 0, 1, ring }, { 0, 0.22, click(math.min(pitch * 4, 6000)) } }
+  return mix { { 0, 1, ring }, { 0, 0.22, click(math.min(pitch * 4, 6000)) } }:drive(1.3)
 end
 
 function thud(pitch, decay)
   local drop = tone(decay, { { 0, pitch * 2.2 }, { 0.035, pitch }, { decay, pitch * 0.75 } }):decay(decay)
-  return mix { { 0, 1, drop }, { 0, 0.7, noise(decay):lowpass(pitch * 7):decay(decay * 0.6) } }
+  return mix { { 0, 1, drop }, { 0, 0.7, noise(decay):lowpass(pitch * 7):decay(decay * 0.6) } }:drive(1.8)
 end
 
 -- Five loose pieces, pitched from `low` to `high`, that knock `rate` times a second between them.
@@ -113,14 +115,15 @@ function rattle(seconds, rate, material, low, high, decay)
 end
 
 function crackle(seconds, rate, pitch)
-  return (pulses(seconds, rate, 1):rough(45, 0.9)):bandpass(pitch, 0.9)
+  local grains = { { pitch * 0.6, 0.008, 1 }, { pitch, 0.006, -1 }, { pitch * 1.7, 0.004, 0.7 } }
+  return pulses(seconds, rate, 1):rough(45, 0.9):resonate(grains):drive(2.5)
 end
 
 function crack(pitch)
   return mix {
     { 0, 1, noise(0.09):bandpass(pitch, 0.7):decay(0.09, 0.0002) },
     { 0, 0.6, crackle(0.16, { 700, 80 }, pitch * 1.3):decay(0.35) },
-  }
+  }:drive(2)
 end
 
 function shatter(seconds, pitch)

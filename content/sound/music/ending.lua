@@ -34,8 +34,8 @@ local passages = {
   -- A chord for each change of the face in the painting.
   { 23.5, 26.3, 7, function(piece)
     local cadence = "g2+g3+bb3+d4+g4/2 a2+g3+c#4+e4+a4/4 "
-    piece:part("brass", -1, 0.2):tune(1, cadence .. "d3+a3+d4+f#4+d5/2.")
-    piece:part("strings", -1, -0.3):tune(1, cadence .. "d2+d3+a3+f#4+d5+a5/1")
+    piece:part("brass", 1, 0.2):tune(1, cadence .. "d3+a3+d4+f#4+d5/2.")
+    piece:part("strings", 0, -0.3):tune(1, cadence .. "d2+d3+a3+f#4+d5+a5/1")
     piece:part("timpani", -4):tune(1, "g2/2 a2/4 d3/1!")
     piece:part("celesta", -4, 0.4):tune(1, "r/2. d5/16 f#5 a5 d6 f#6 a6 d7/2")
   end },

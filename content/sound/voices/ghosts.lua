@@ -97,16 +97,16 @@ for name, ghost in pairs(cast) do
 
   -- Sucked in with a plop, and blown out again.
   ghosts:sound(name .. " Possess", function()
-    return mix { { 0, 0.55, whoosh(0.24, { 2600, 1100, 400 }) }, { 0, 1, wail(ghost, ghost.possess) },
+    return mix { { 0, 0.35, whoosh(0.24, { 2600, 1100, 400 }) }, { 0, 1, wail(ghost, ghost.possess) },
       { 0.2, 0.8, bubble(170 + ghost.pitch / 3) }, { 0.22, 0.35, ghost.token() } }:room(0.6)
-  end, -20)
+  end, -19)
   ghosts:sound(name .. " Unpossess", function()
-    return mix { { 0, 0.7, bubble(380 + ghost.pitch / 2) }, { 0, 0.2, ghost.token() }, { 0.02, 0.5, whoosh(0.36, { 450, 1400, 3400 }) },
+    return mix { { 0, 0.7, bubble(380 + ghost.pitch / 2) }, { 0, 0.2, ghost.token() }, { 0.02, 0.3, whoosh(0.36, { 450, 1400, 3400 }) },
       { 0.06, 1, wail(ghost, ghost.unpossess) } }:room(0.8, 0.3)
-  end, -20)
+  end, -19)
 
   for number, line in ipairs(ghost.mutters or {}) do
-    ghosts:sound(name .. " speak " .. number, function() return speak(ghost, line):room(0.35, 0.1) end, -20)
+    ghosts:sound(name .. " speak " .. number, function() return speak(ghost, line):room(0.35, 0.1) end, -19)
   end
 
   -- A fright, the old body dropping, the ghost rising out of it, and their own bell far off.

@@ -70,7 +70,8 @@ Wave playNotes(int bank, int program, std::span<const Note> notes) {
     std::vector<std::tuple<std::size_t, int, int>> events;
     for (const Note& note : notes) {
         events.emplace_back(samplesIn(note.start), std::clamp(note.velocity, 1, 127), note.key);
-        events.emplace_back(std::max(samplesIn(note.start + note.length), samplesIn(note.start) + 1), 0, note.key);
+        events.emplace_back(std::max(samplesIn(note.start + note.length), samplesIn(note.start) + 1), 0,
+                            note.key);
     }
     std::ranges::sort(events);
 
@@ -80,7 +81,10 @@ Wave playNotes(int bank, int program, std::span<const Note> notes) {
     Wave out;
     for (const auto& [sample, velocity, key] : events) {
         synth.renderUntil(out, sample);
+        const int sounding = fluid_synth_get_active_voice_count(synth.get());
         fluid_synth_noteon(synth.get(), 0, key, velocity);
+        if (velocity > 0 && fluid_synth_get_active_voice_count(synth.get()) == sounding)
+            throw Error(concat("key ", key, " is out of the range of instrument ", program));
     }
     const std::size_t limit = out.size() + samplesIn(LONGEST_RELEASE);
     while (out.size() < limit && fluid_synth_get_active_voice_count(synth.get()) > 0)

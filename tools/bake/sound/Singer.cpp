@@ -35,7 +35,7 @@ private:
 /// The puffs of air from the vocal folds, with the hiss of what leaks past them.
 Wave throat(const Singer& voice, Dice& dice) {
     const double openShare = std::lerp(0.8, 0.4, voice.effort);
-    const double smoothing = std::lerp(0.12, 0.8, voice.effort);
+    const double smoothing = std::lerp(0.3, 0.95, voice.effort);
     Wave out(voice.pitch.size());
     double phase = 0;
     double detune = 1;

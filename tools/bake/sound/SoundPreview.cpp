@@ -52,7 +52,8 @@ Spectrum spectrumAround(WaveView wave, std::size_t centre) {
     Spectrum window(WINDOW_LENGTH);
     for (std::size_t i = 0; i < WINDOW_LENGTH; ++i) {
         const std::size_t at = centre + i - WINDOW_LENGTH / 2; // Wraps round, out of range, before the start.
-        const double weight = (1 - std::cos(FULL_TURN * static_cast<double>(i) / WINDOW_LENGTH)) * 2 / WINDOW_LENGTH;
+        const double weight =
+            (1 - std::cos(FULL_TURN * static_cast<double>(i) / WINDOW_LENGTH)) * 2 / WINDOW_LENGTH;
         window[i] = at < wave.size() ? wave[at] * weight : 0;
     }
     return fourierTransform(std::move(window));
@@ -65,12 +66,15 @@ void fill(cairo_t* canvas, double x, double y, double width, double height) {
 
 void drawColumn(cairo_t* canvas, int x, const Spectrum& spectrum) {
     for (int y = 0; y < SPECTRUM_HEIGHT; ++y) {
-        const double pitch = LOWEST_PITCH * std::exp2(OCTAVES * (1 - static_cast<double>(y) / SPECTRUM_HEIGHT));
+        const double pitch =
+            LOWEST_PITCH * std::exp2(OCTAVES * (1 - static_cast<double>(y) / SPECTRUM_HEIGHT));
         const double place = pitch * WINDOW_LENGTH / SAMPLE_RATE;
         const auto bin = static_cast<std::size_t>(place);
         const double size = std::lerp(std::abs(spectrum[bin]), std::abs(spectrum[bin + 1]), place - bin);
-        const double heat = (20 * std::log10(size + 1e-9) - QUIETEST_DECIBELS) / (LOUDEST_DECIBELS - QUIETEST_DECIBELS);
-        cairo_set_source_rgb(canvas, 1.7 * heat - 0.2, 2.2 * heat - 1.2, heat < 0.4 ? heat * 1.2 : 0.8 - 0.8 * heat);
+        const double heat =
+            (20 * std::log10(size + 1e-9) - QUIETEST_DECIBELS) / (LOUDEST_DECIBELS - QUIETEST_DECIBELS);
+        cairo_set_source_rgb(canvas, 1.7 * heat - 0.2, 2.2 * heat - 1.2,
+                             heat < 0.4 ? heat * 1.2 : 0.8 - 0.8 * heat);
         fill(canvas, x, CAPTION_HEIGHT + y, 1, 1);
     }
 }
@@ -90,10 +94,12 @@ void drawSound(cairo_t* canvas, int width, const std::string& name, const Channe
         fill(canvas, width - 4, CAPTION_HEIGHT + octave * SPECTRUM_HEIGHT / OCTAVES, 4, 1);
 
     std::array<char, 64> figures{};
-    std::snprintf(figures.data(), figures.size(), "  %.1fs %.0f LUFS %.1f dB", secondsIn(wave.size()),
+    std::snprintf(figures.data(), figures.size(), "%.1fs %.0f LUFS %.1f dB", secondsIn(wave.size()),
                   loudnessOf(sound), 20 * std::log10(std::max(peakOf(wave), peakOf(sound.back()))));
     cairo_move_to(canvas, 0, CAPTION_HEIGHT - 4);
-    cairo_show_text(canvas, (name + figures.data()).c_str());
+    cairo_show_text(canvas, name.c_str());
+    cairo_move_to(canvas, width / 2.0, CAPTION_HEIGHT + 10);
+    cairo_show_text(canvas, figures.data());
 }
 
 } // namespace
@@ -103,7 +109,8 @@ void previewSounds(const std::filesystem::path& assets, const std::vector<std::s
     Workspace baked({.assets = assets});
     std::vector<std::string> files = baked.listAssets("mp3", ".mp3");
     std::erase_if(files, [&](const std::string& file) {
-        return std::ranges::none_of(prefixes, [&](const auto& prefix) { return file.starts_with("mp3/" + prefix); });
+        return std::ranges::none_of(prefixes,
+                                    [&](const auto& prefix) { return file.starts_with("mp3/" + prefix); });
     });
     if (files.empty())
         throw Error("no baked sound has such a name");
@@ -112,7 +119,8 @@ void previewSounds(const std::filesystem::path& assets, const std::vector<std::s
     const int columns = std::min(MOST_COLUMNS, (count + SOUNDS_PER_COLUMN - 1) / SOUNDS_PER_COLUMN);
     const int cellWidth = SHEET_WIDTH / columns;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sheet(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, SHEET_WIDTH, (count + columns - 1) / columns * CELL_HEIGHT),
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, SHEET_WIDTH,
+                                   (count + columns - 1) / columns * CELL_HEIGHT),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(sheet.get()), cairo_destroy);
     cairo_select_font_face(canvas.get(), "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

@@ -5,8 +5,8 @@
 #include "bake/sound/LuaWave.h"
 #include "bake/sound/Mastering.h"
 #include "bake/sound/Sampler.h"
-#include "bake/sound/Speech.h"
 #include "bake/sound/Singer.h"
+#include "bake/sound/Speech.h"
 #include "platform/core/Error.h"
 
 #include <lauxlib.h>
@@ -97,14 +97,12 @@ int makeSampled(lua_State* lua) {
                          static_cast<int>(numberIn(lua, -1, 4))});
     });
     const int bank = lua_toboolean(lua, 3) ? DRUM_BANK : 0;
-    const Wave wave = playNotes(bank, static_cast<int>(luaL_checkinteger(lua, 1)), notes);
-    if (peakOf(wave) < 1e-5F)
-        throw Error("the instrument is silent on these notes");
-    return pushWave(lua, wave);
+    return pushWave(lua, playNotes(bank, static_cast<int>(luaL_checkinteger(lua, 1)), notes));
 }
 
 int makeSpeech(lua_State* lua) {
-    return pushWave(lua, readAloud(luaL_checkstring(lua, 1), luaL_checknumber(lua, 2), luaL_checknumber(lua, 3)));
+    return pushWave(lua,
+                    readAloud(luaL_checkstring(lua, 1), luaL_checknumber(lua, 2), luaL_checknumber(lua, 3)));
 }
 
 void addInto(Wave& total, WaveView wave, std::size_t start, double gain) {
@@ -157,7 +155,9 @@ int waveFilter(lua_State* lua) {
 
 int waveResonate(lua_State* lua) {
     std::vector<Mode> modes;
-    forEach(lua, 2, [&] { modes.push_back({numberIn(lua, -1, 1), numberIn(lua, -1, 2), numberIn(lua, -1, 3)}); });
+    forEach(lua, 2, [&] {
+        modes.push_back({numberIn(lua, -1, 1), numberIn(lua, -1, 2), numberIn(lua, -1, 3)});
+    });
     return pushWave(lua, resonate(waveAt(lua, 1), modes));
 }
 
@@ -188,11 +188,6 @@ int waveDrive(lua_State* lua) {
     Wave result(wave.size());
     std::ranges::transform(wave, result.begin(), [gain](float sample) { return std::tanh(sample * gain); });
     return pushWave(lua, result);
-}
-
-int waveReverse(lua_State* lua) {
-    const WaveView wave = waveAt(lua, 1);
-    return pushWave(lua, Wave(wave.rbegin(), wave.rend()));
 }
 
 int waveWrap(lua_State* lua) {
@@ -246,7 +241,6 @@ constexpr luaL_Reg METHODS[]{
     {"reverberation", waveReverberation},
     {"decay", waveDecay},
     {"drive", waveDrive},
-    {"reverse", waveReverse},
     {"wrap", waveWrap},
     {"cut", waveCut},
     {"seconds", waveSeconds},
