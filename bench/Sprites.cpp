@@ -74,11 +74,18 @@ void measure(Report& report) {
         glFinish();
     };
 
-    // In turns, so that whatever else the machine does weighs on both alike.
+    // In turns and in both orders, so that whatever else the machine does weighs on both alike.
     std::vector<double> treeTimes, handTimes, ratios;
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         sway = swayAt(frame);
-        const double tree = millisecondsOf(drawTree), hand = millisecondsOf(drawByHand);
+        double tree = 0, hand = 0;
+        if (frame % 2 == 0) {
+            tree = millisecondsOf(drawTree);
+            hand = millisecondsOf(drawByHand);
+        } else {
+            hand = millisecondsOf(drawByHand);
+            tree = millisecondsOf(drawTree);
+        }
         if (frame >= 0) {
             treeTimes.push_back(tree);
             handTimes.push_back(hand);
@@ -86,6 +93,7 @@ void measure(Report& report) {
         }
     }
 
+    drawByHand();
     const Bitmap byHand = windowPixels();
     const std::size_t allocations = allocationsOf(drawTree);
     if (windowPixels() != byHand)

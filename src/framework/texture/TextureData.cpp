@@ -37,10 +37,6 @@ double placeInList(std::string_view rest) {
     return std::from_chars(rest.data(), end, number).ptr == end ? std::trunc(number) : 0;
 }
 
-Renderer* currentRenderer() {
-    return Host::exists() ? Host::current().renderer() : nullptr;
-}
-
 } // namespace
 
 TextureData::TextureData(std::string name, std::string filename, Prefixes prefixes, double scale)
@@ -91,7 +87,7 @@ void TextureData::load(Callback onLoadCallback, int textureType, bool asyncATF) 
 void TextureData::loadNow() {
     for (Part& part : _parts) {
         TextureFile file(part.file, TextureManager::TEXTURE_TYPE_ATF);
-        file.decode(false);
+        file.decode();
         attach(part, file);
     }
     buildLookups();
@@ -105,9 +101,8 @@ void TextureData::loadInBackground(Callback onLoadCallback, int textureType) {
 
     _onLoadCallback = std::move(onLoadCallback);
     _leftToLoad = files.size();
-    const bool decompress = currentRenderer() && currentRenderer()->decompressesPages();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto decode = [file = files[i], decompress] { file->decode(decompress); };
+        const auto decode = [file = files[i]] { file->decode(); };
         Host::current().runInBackground(decode, _backgroundLoad.guard([this, i, file = files[i]] {
             attach(_parts[i], *file);
             if (--_leftToLoad > 0)
@@ -122,7 +117,7 @@ void TextureData::attach(Part& part, TextureFile& file) {
     try {
         // In this order: the textures find out whether they are opaque while the pixels are still in memory.
         part.atlas.attach(file.takePage(), TextureManager::scale * scale);
-        if (Renderer* renderer = currentRenderer())
+        if (Renderer* renderer = Host::exists() ? Host::current().renderer() : nullptr)
             renderer->prepare(*part.atlas.page());
     } catch (const Error& error) {
         unload();

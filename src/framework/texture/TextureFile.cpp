@@ -15,13 +15,11 @@ TextureFile::TextureFile(const std::string& file, int textureType)
         throw Error("The texture is missing").inFile(_id);
 }
 
-void TextureFile::decode(bool decompress) {
+void TextureFile::decode() {
     try {
         _page = _isPng ? std::make_shared<TexturePage>(decodePng(*_bytes))
                        : std::make_shared<TexturePage>(decodeAtf(*_bytes));
         _bytes.reset();
-        if (decompress)
-            _page->decompress();
     } catch (...) {
         _fault = std::current_exception();
     }

@@ -16,8 +16,8 @@ public:
 
     const std::string& id() const { return _id; }
 
-    /// With `decompress`, goes on from DXT blocks to plain pixels. A fault is kept for `takePage` to throw.
-    void decode(bool decompress);
+    /// A fault is kept for `takePage` to throw.
+    void decode();
     std::shared_ptr<TexturePage> takePage();
 
 private:

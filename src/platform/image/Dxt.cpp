@@ -3,7 +3,6 @@
 #include <squish.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace qel {
@@ -21,7 +20,6 @@ std::size_t blockBytes(DxtFormat format) {
 
 std::uint64_t littleEndian(const std::uint8_t* bytes, int count) {
     std::uint64_t value = 0;
-#pragma GCC unroll 8
     for (int i = 0; i < count; ++i)
         value |= std::uint64_t{bytes[i]} << 8 * i;
     return value;
@@ -54,7 +52,6 @@ void decodeColours(const std::uint8_t* bytes, DxtFormat format, Block& block) {
         palette[2] = mix(palette[0], palette[1], 1, 1);
     }
     auto indices = littleEndian(bytes + 4, 4);
-#pragma GCC unroll 16
     for (Colour& pixel : block) {
         pixel = palette[indices & 3];
         indices >>= 2;
@@ -71,7 +68,6 @@ void decodeAlphas(const std::uint8_t* bytes, Block& block) {
             palette[1 + i] = mix(bytes[0], bytes[1], 5 - i, i);
     }
     auto indices = littleEndian(bytes + 2, 6);
-#pragma GCC unroll 16
     for (Colour& pixel : block) {
         pixel.a = palette[indices & 7];
         indices >>= 3;
@@ -120,7 +116,7 @@ Bytes compressDxtRows(const Bitmap& bitmap, int top, int bottom, DxtFormat forma
     return blocks;
 }
 
-[[gnu::flatten]] Block decompressDxtBlock(const DxtImage& image, int column, int row) {
+Block decompressDxtBlock(const DxtImage& image, int column, int row) {
     const std::uint8_t* bytes =
         &image.blocks[blockBytes(image.format) * (row * blocksFor(image.width) + column)];
     Block block;
@@ -134,21 +130,22 @@ Bytes compressDxtRows(const Bitmap& bitmap, int top, int bottom, DxtFormat forma
 }
 
 Bitmap decompressDxt(const DxtImage& image) {
-    Bitmap bitmap(image.width, image.height);
-    for (int top = 0; top < image.height; top += DXT_BLOCK_SIDE) {
-        const int rows = std::min(DXT_BLOCK_SIDE, image.height - top);
-        for (int left = 0; left < image.width; left += DXT_BLOCK_SIDE) {
-            const Block block = decompressDxtBlock(image, left / DXT_BLOCK_SIDE, top / DXT_BLOCK_SIDE);
-            for (int y = 0; y < rows; ++y) {
-                Colour* to = &bitmap.at(left, top + y);
-                if (left + DXT_BLOCK_SIDE <= image.width) // A copy of fixed length is one instruction.
-                    std::memcpy(to, &block[y * DXT_BLOCK_SIDE], DXT_BLOCK_SIDE * sizeof(Colour));
-                else
-                    std::copy_n(&block[y * DXT_BLOCK_SIDE], image.width - left, to);
-            }
+    return decompressDxtRows(image, 0, image.height);
+}
+
+Bitmap decompressDxtRows(const DxtImage& image, int top, int bottom) {
+    Bitmap strip(image.width, std::min(bottom, image.height) - top);
+    for (int y = 0; y < strip.height(); y += DXT_BLOCK_SIDE) {
+        const int rows = std::min(DXT_BLOCK_SIDE, strip.height() - y);
+        for (int x = 0; x < strip.width(); x += DXT_BLOCK_SIDE) {
+            const Block block = decompressDxtBlock(image, x / DXT_BLOCK_SIDE, (top + y) / DXT_BLOCK_SIDE);
+            const int columns = std::min(DXT_BLOCK_SIDE, strip.width() - x);
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                    strip.at(x + column, y + row) = block[row * DXT_BLOCK_SIDE + column];
         }
     }
-    return bitmap;
+    return strip;
 }
 
 } // namespace qel

@@ -36,6 +36,9 @@ Bytes compressDxtRows(const Bitmap& bitmap, int top, int bottom, DxtFormat forma
 
 Bitmap decompressDxt(const DxtImage& image);
 
+/// Only the pixel rows from `top` (a multiple of 4) up to `bottom`.
+Bitmap decompressDxtRows(const DxtImage& image, int top, int bottom);
+
 /// The pixels of one block, row after row. `column` and `row` count blocks.
 std::array<Colour, 16> decompressDxtBlock(const DxtImage& image, int column, int row);
 

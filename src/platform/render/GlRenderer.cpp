@@ -40,6 +40,29 @@ void fillIndexBuffer() {
                  GL_STATIC_DRAW);
 }
 
+/// With no pixels, only sets the size of the bound texture.
+void uploadPlain(int width, int height, const Colour* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void uploadCompressed(const DxtImage& image) {
+    const GLenum format =
+        image.format == DxtFormat::Dxt1 ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0,
+                           static_cast<GLsizei>(image.blocks.size()), image.blocks.data());
+}
+
+/// In strips: fresh memory for a whole page costs several times as much as the decoding.
+void uploadDecompressed(const DxtImage& image) {
+    constexpr int STRIP_ROWS = 16;
+    uploadPlain(image.width, image.height, nullptr);
+    for (int top = 0; top < image.height; top += STRIP_ROWS) {
+        const Bitmap strip = decompressDxtRows(image, top, top + STRIP_ROWS);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, strip.width(), strip.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.pixels().data());
+    }
+}
+
 void drawQuads(std::size_t firstQuad, std::size_t count) {
     const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t member) {
         const std::size_t offset = firstQuad * DrawList::VERTICES_PER_QUAD * sizeof(Vertex) + member;
@@ -121,19 +144,14 @@ void GlRenderer::prepare(TexturePage& page) {
     if (std::max(page.width(), page.height()) > _maxTextureSide)
         throw Error(concat("A texture of ", page.width(), " by ", page.height(),
                            " pixels is too large for this graphics driver"));
-    if (!_uploadsDxt)
-        page.decompress();
 
     auto upload = std::make_unique<Upload>(*this);
-    if (const DxtImage* image = page.compressed()) {
-        const GLenum format = image->format == DxtFormat::Dxt1 ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
-                                                               : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
-        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, page.width(), page.height(), 0,
-                               static_cast<GLsizei>(image->blocks.size()), image->blocks.data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     page.bitmap()->pixels().data());
-    }
+    if (const Bitmap* bitmap = page.bitmap())
+        uploadPlain(page.width(), page.height(), bitmap->pixels().data());
+    else if (_uploadsDxt)
+        uploadCompressed(*page.compressed());
+    else
+        uploadDecompressed(*page.compressed());
     if (const GLenum fault = glGetError())
         throw Error(concat("The graphics driver refused a texture, with OpenGL error ", fault));
     page.moveToGpu(std::move(upload));
@@ -154,8 +172,7 @@ void GlRenderer::draw(const DrawList& list) {
 Bitmap GlRenderer::drawToBitmap(const DrawList& list) {
     Bitmap bitmap(list.width(), list.height());
     const Upload target(*this);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, list.width(), list.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    uploadPlain(list.width(), list.height(), nullptr);
 
     const auto deleteFramebuffer = [](GLuint* name) { glDeleteFramebuffers(1, name); };
     GLuint framebuffer = 0;

@@ -31,7 +31,9 @@ public:
     void draw(const DrawList& list) override;
     Bitmap drawToBitmap(const DrawList& list) override;
     void prepare(TexturePage& page) override;
-    bool decompressesPages() const override { return !_uploadsDxt; }
+
+    /// False when DXT pages are decompressed on their way to the driver.
+    bool uploadsDxt() const { return _uploadsDxt; }
 
 private:
     class Upload;

@@ -16,9 +16,6 @@ public:
 
     /// Does now the work that the first drawing of a page would otherwise do in the middle of a frame.
     virtual void prepare(TexturePage& page) = 0;
-
-    /// Whether `prepare` would decompress a page, which a loader can then do ahead on another thread.
-    virtual bool decompressesPages() const = 0;
 };
 
 } // namespace qel

@@ -12,7 +12,6 @@ public:
     void draw(const DrawList&) override {}
     Bitmap drawToBitmap(const DrawList& list) override;
     void prepare(TexturePage&) override {}
-    bool decompressesPages() const override { return false; }
 };
 
 } // namespace qel

@@ -56,11 +56,6 @@ bool TexturePage::isOpaque(const Rect& area) const {
     return compressed() && allOpaque(*compressed(), box);
 }
 
-void TexturePage::decompress() {
-    if (const DxtImage* image = compressed())
-        _pixels = decompressDxt(*image);
-}
-
 const TexturePage::GpuCopy* TexturePage::gpuCopy() const {
     const auto* copy = std::get_if<std::unique_ptr<GpuCopy>>(&_pixels);
     return copy ? copy->get() : nullptr;

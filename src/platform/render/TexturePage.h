@@ -28,9 +28,6 @@ public:
     /// that touch it. False once the pixels have left memory.
     bool isOpaque(const Rect& area) const;
 
-    /// Replaces compressed pixels by plain ones.
-    void decompress();
-
     /// The pixels in the form they have now; at most one of the three is not null.
     const Bitmap* bitmap() const { return std::get_if<Bitmap>(&_pixels); }
     const DxtImage* compressed() const { return std::get_if<DxtImage>(&_pixels); }

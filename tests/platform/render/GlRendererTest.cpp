@@ -64,6 +64,7 @@ TEST_P(GlRendererTest, BlendsAndSamplesAsTheSoftwareRendererDoes) {
 }
 
 TEST_P(GlRendererTest, DrawsDxtTheSameWithAndWithoutTheDriversHelp) {
+    renderer.reset();
     Bitmap noise(32, 32);
     std::uint32_t state = 1;
     const auto next = [&] { return static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24); };
@@ -73,13 +74,12 @@ TEST_P(GlRendererTest, DrawsDxtTheSameWithAndWithoutTheDriversHelp) {
     for (const DxtFormat format : {DxtFormat::Dxt1, DxtFormat::Dxt5}) {
         std::vector<Bitmap> results;
         for (const auto dxtUse : {GlRenderer::DxtUse::WhereSupported, GlRenderer::DxtUse::Never}) {
-            renderer.reset();
-            renderer = std::make_unique<GlRenderer>(GetParam(), dxtUse);
-            EXPECT_EQ(renderer->decompressesPages(), dxtUse == GlRenderer::DxtUse::Never);
+            GlRenderer chosen(GetParam(), dxtUse);
+            EXPECT_EQ(chosen.uploadsDxt(), dxtUse != GlRenderer::DxtUse::Never);
             scene.removeChildren();
             const auto page = std::make_shared<TexturePage>(compressDxt(noise, format, DxtQuality::Fast));
             add(Texture::fromPage(page), 0, 0).setBlendMode(BlendMode::None);
-            results.push_back(renderer->drawToBitmap(frame(32, 32)));
+            results.push_back(chosen.drawToBitmap(frame(32, 32)));
         }
         EXPECT_NE(results[0].at(0, 0), results[0].at(9, 9));
         EXPECT_LE(greatestDifference(results[0], results[1]), 2);
