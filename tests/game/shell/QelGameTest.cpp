@@ -34,6 +34,7 @@ TEST(DesktopGame, StartsInFullScreenWhichFTogglesAndWithoutTheCheatKey) {
     for (bool expected : {true, false, true}) {
         EXPECT_EQ(host.fullScreen(), expected);
         host.tapKey('F');
+        host.advance(300); // Any sooner, the next would be a double press.
     }
     host.pressKey(key::ENTER);
     EXPECT_FALSE(QelController::controller.start.on);
