@@ -114,9 +114,11 @@ void TownFixture::enter(int people) {
     ghost().position = {0, -200};
     ghost().velocity = {};
     building->addGhost(ghost());
-    building->loadBuilding([this] { simulating = true; });
-    if (!host.runUntil([this] { return simulating; }))
+    bool loaded = false;
+    building->loadBuilding([&] { loaded = true; });
+    if (!host.runUntil([&] { return loaded; }))
         throw Error("The building did not load");
+    simulating = true;
 }
 
 Ghost& TownFixture::ghost() {

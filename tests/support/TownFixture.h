@@ -28,7 +28,7 @@ protected:
                                            const std::string& name = "house");
 
     /// Initialises `building`, making it if the test has not, and loads it with that many people and the
-    /// player's ghost, at rest at (0, -200), inside.
+    /// player's ghost, at rest at (0, -200), inside. Nothing has stepped yet.
     void enter(int people = 0);
 
     /// Whole frames; each steps the entered building and its ghosts.

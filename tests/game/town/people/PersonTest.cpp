@@ -1,0 +1,241 @@
+#include "game/data/QelGameStats.h"
+#include "mokto/player/MoktoPlayer.h"
+#include "platform/core/Text.h"
+#include "support/TownFixture.h"
+
+#include <set>
+
+namespace qel::test {
+namespace {
+
+/// One person standing in the middle of the hall, with the ghost at its feet.
+class PersonTest : public TownFixture {
+protected:
+    PersonTest() {
+        enter(1);
+        place(person(), house.hall, 250);
+        ghost().position = person().position;
+    }
+
+    void act(int steps) {
+        for (int i = 0; i < steps; ++i)
+            building->people->update();
+    }
+
+    template <class Behaviour>
+    bool is() const {
+        return dynamic_cast<Behaviour*>(person().currentAction) != nullptr;
+    }
+
+    /// Keeps the person from choosing anything for itself.
+    void makeIncurious() { person().curiosity = 0; }
+
+    std::string label(const char* path) const {
+        return std::string(*person().player->getCurrentFrameLabel(path));
+    }
+};
+
+TEST_F(PersonTest, RisingThroughTheBandsSwitchesBehaviourAndSpeaksOnceInEach) {
+    person().setFear(19.9);
+    EXPECT_TRUE(is<PersonRelaxingAction>());
+    EXPECT_TRUE(played("voices/people/").empty());
+
+    person().setFear(20);
+    person().setFear(39);
+    EXPECT_TRUE(is<PersonWorryingAction>());
+    EXPECT_EQ(played("people/Worried").size(), 1u);
+    EXPECT_FALSE(person().isShocked);
+
+    person().setFear(41);
+    person().setFear(55);
+    EXPECT_TRUE(is<PersonDreadingAction>());
+    EXPECT_TRUE(person().isShocked);
+    EXPECT_EQ(played("voices/people/").size(), 2u);
+
+    person().setFear(60);
+    person().setFear(89);
+    EXPECT_TRUE(is<PersonPanickingAction>());
+    EXPECT_TRUE(person().isLeaving);
+    EXPECT_EQ(played("people/Scream").size(), 1u);
+    EXPECT_EQ(QelGameStats::currentFreaked, 0);
+
+    person().setFear(90);
+    EXPECT_TRUE(is<PersonFreakingAction>());
+    EXPECT_FALSE(person().isShocked);
+    EXPECT_EQ(played("people/Freakout 1 Human").size(), 1u);
+    EXPECT_EQ(QelGameStats::currentFreaked, 1);
+}
+
+TEST_F(PersonTest, EveryPointOfARiseFeedsTheAtmosphereEvenAboveTheLimit) {
+    stats.setAtmosphere(0);
+    person().setFear(95);
+    EXPECT_NEAR(stats.atmosphere(), 0.034 * 95, 1e-9);
+    person().setFear(120);
+    EXPECT_EQ(person().fear(), 100);
+    EXPECT_NEAR(stats.atmosphere(), 0.034 * 120, 1e-9);
+}
+
+TEST_F(PersonTest, FearIsHeldAfterACrossingAndThenFallsSilently) {
+    person().rationality = 2;
+    person().setFear(40);
+    person().setFear(10);
+    EXPECT_EQ(person().fear(), 40);
+
+    act(41);
+    EXPECT_TRUE(person().isShocked);
+    EXPECT_EQ(person().currentGraphPos.dist, 250);
+    EXPECT_EQ(label("inner"), concat("shocked", person().shockedType));
+    act(1);
+    EXPECT_FALSE(person().isShocked);
+
+    act(449 - 42);
+    EXPECT_EQ(person().fear(), 40);
+    ghost().position = person().position;
+    act(1);
+    EXPECT_NEAR(person().fear(), 40 - 0.16, 1e-9);
+    EXPECT_TRUE(is<PersonWorryingAction>());
+    EXPECT_EQ(played("voices/people/").size(), 1u);
+}
+
+TEST_F(PersonTest, PanicWaitsInAnotherRoomAndRunsOutOnlyWhenItEases) {
+    person().rationality = 2;
+    place(person(), house.parlour, 300).setFear(85);
+    EXPECT_FALSE(host.logged("GET OUT!"));
+    act(700);
+    EXPECT_NE(person().roomID(), 2);
+    EXPECT_FALSE(person().hasTarget());
+
+    person().setFear(59);
+    EXPECT_EQ(person().targetGraphPos().vert, house.exit);
+
+    const std::weak_ptr<Person> leaver = building->people->personList[0];
+    EXPECT_TRUE(host.runUntil([&] { return leaver.expired(); }));
+    EXPECT_EQ(stats.scared, 1);
+    EXPECT_EQ(stats.jumped, 0);
+    EXPECT_EQ(stats.regular, 0);
+    EXPECT_EQ(stats.people, 1);
+    EXPECT_EQ(building->people->foregroundLayer->numChildren(), 0);
+}
+
+TEST_F(PersonTest, AFreakedPersonNearAWindowRunsUpAndJumps) {
+    person().setFear(100);
+    while (!person().isRunningUp) {
+        place(person(), house.windowBay, 70).isLeaving = false;
+        act(1);
+    }
+    ASSERT_TRUE(host.runUntil([&] { return person().isJumping; }, 20));
+    act(2);
+    EXPECT_TRUE(person().flipped);
+    EXPECT_EQ(label("inner"), "jump");
+
+    act(39);
+    EXPECT_EQ(stats.jumped, 0);
+    act(3);
+    EXPECT_EQ(stats.jumped, 1);
+    EXPECT_EQ(stats.scared, 0);
+    EXPECT_EQ(QelGameStats::currentFreaked, 0);
+}
+
+TEST_F(PersonTest, WalksItsRouteInTheLayerAndPoseOfEachEdge) {
+    makeIncurious();
+    const BuildingPeople& people = *building->people;
+    std::set<const GraphVert*> visited;
+    for (const GraphPos target :
+         {GraphPos{house.attic, 380}, {house.windowBay, 300}, {house.attic, 30}, {house.cellar, 50}}) {
+        person().setTargetGraphPos(target);
+        for (int steps = 0; person().hasTarget(); ++steps) {
+            ASSERT_LT(steps, 3000);
+            act(1);
+            const GraphVert* vert = person().currentGraphPos.vert;
+            visited.insert(vert);
+            const auto& layer = vert == house.frontStairs  ? people.background1Layer
+                                : vert == house.backStairs ? people.background2Layer
+                                                           : people.foregroundLayer;
+            ASSERT_EQ(person().player->graphic->parent(), layer.get());
+            ASSERT_EQ(label("inner.inner.legs") == "climb", vert == house.ladder);
+            if (vert == house.ladder) {
+                ASSERT_EQ(person().position.x, person().flipped ? -190 : -210);
+            }
+        }
+        EXPECT_EQ(person().currentGraphPos.vert, target.vert);
+        EXPECT_NEAR(person().currentGraphPos.dist, target.dist, 20);
+    }
+    EXPECT_TRUE(visited.contains(house.frontStairs) && visited.contains(house.backStairs));
+    EXPECT_TRUE(visited.contains(house.ladder));
+    EXPECT_FALSE(visited.contains(house.teleport));
+}
+
+TEST_F(PersonTest, DropsATargetThatCannotBeReached) {
+    GraphVert* island =
+        house.data->addVert(house.data->addNode(20, 6, {0, 900}), house.data->addNode(21, 6, {99, 900}));
+    person().setTargetGraphPos({house.parlour, 10});
+    person().setTargetGraphPos({island, 10});
+    EXPECT_FALSE(person().hasTarget());
+}
+
+TEST_F(PersonTest, BetweenRoomsCountsAsInTheNearer) {
+    EXPECT_EQ(place(person(), house.door, 50).roomID(), 1);
+    EXPECT_EQ(place(person(), house.door, 51).roomID(), 2);
+    EXPECT_EQ(place(person(), house.teleport, 0).roomID(), 2);
+    EXPECT_EQ(place(person(), house.exit, 10).roomID(), 0);
+}
+
+TEST_F(PersonTest, PoseFollowsFearAndSpeed) {
+    makeIncurious();
+    const struct {
+        double fear, speed;
+        const char *face, *legs, *hands;
+    } cases[]{
+        {0, 0.5, "normal", "stand", "stand"},     {0, 3, "normal", "walk", "walk"},
+        {25, 0, "worried", "nervous", "nervous"}, {25, 2, "worried", "walk", "nervous"},
+        {45, 3.1, "scared", "run", "run"},        {65, 0, "panicked", "nervous", "nervous"},
+    };
+    for (const auto& c : cases) {
+        person().setFear(c.fear);
+        person().isShocked = false;
+        place(person(), house.hall, 250).speed = c.speed;
+        act(1);
+        EXPECT_EQ(label("inner.inner.face"), concat(c.face, person().gender));
+        EXPECT_EQ(label("inner.inner.legs"), c.legs) << c.fear << " at " << c.speed;
+        EXPECT_EQ(label("inner.inner.handBack"), c.hands) << c.fear << " at " << c.speed;
+    }
+}
+
+TEST_F(PersonTest, EyesTurnToTheLookPointAndBackAfterAHaunt) {
+    makeIncurious();
+    const auto eyes = [&] { return person().player->getCurrentFrame("inner.inner.face.inner.eyes"); };
+    const struct {
+        Vector2D offset;
+        bool flipped;
+        int frame;
+    } cases[]{{{90, 0}, false, 10}, {{-90, 0}, true, 10}, {{0, -90}, false, 5},
+              {{0, 90}, false, 15}, {{90, 0}, true, 20},  {{-90, 0}, false, 20}};
+    for (const auto& c : cases) {
+        person().flipped = c.flipped;
+        person().lookAtHaunt(person().eyePosition().add(c.offset));
+        act(3);
+        EXPECT_EQ(eyes(), c.frame) << c.offset.toString();
+    }
+    act(3 * 48);
+    EXPECT_EQ(eyes(), 20);
+    act(3 * 30);
+    EXPECT_EQ(eyes(), 10);
+}
+
+TEST_F(PersonTest, VoiceFadesAndPansWithTheDistanceFromTheGhost) {
+    const PersonVoice coward("Human Man Coward");
+    coward.say(PersonVoice::Line::ConverseBored, 1, 0);
+    EXPECT_EQ(played("voices/people/Converse Bored 1 HumanManCoward.mp3").size(), 1u);
+
+    ghost().position = person().position.addNumbers(250, 0);
+    person().say(PersonVoice::Line::Gasp);
+    ghost().position = person().position.addNumbers(760, 0);
+    person().say(PersonVoice::Line::Gasp);
+    const auto gasps = played("Gasp");
+    ASSERT_EQ(gasps.size(), 1u);
+    EXPECT_DOUBLE_EQ(gasps[0].options.volume, 0.3);
+    EXPECT_DOUBLE_EQ(gasps[0].options.pan, -0.5);
+}
+
+} // namespace
+} // namespace qel::test
