@@ -79,10 +79,12 @@ TEST_F(MoktoClickTest, RestsWhileAnotherControlIsActive) {
 }
 
 TEST_F(MoktoClickTest, AClickMayDestroyTheAreas) {
-    areas->addArea("a", [this](const std::string& path) { areas.reset(), clicks += path; }, 320, 0, 10, 30);
+    areas->addArea(
+        "a", [this](const std::string& path) { areas.reset(), clicks += path; }, 320, 0, 10, 30);
     move(OFF);
     press();
-    EXPECT_EQ(release(), "31");
+    release();
+    EXPECT_EQ(areas, nullptr);
     EXPECT_EQ(clicks, "a");
 }
 

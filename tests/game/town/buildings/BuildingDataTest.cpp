@@ -18,7 +18,7 @@ TEST(BuildingData, ComesBackWithItsGraphShared) {
         EXPECT_THAT(read.nodesList, testing::Contains(vert->node2));
         EXPECT_EQ(vert->node1->vertTo(vert->node2), vert);
     }
-    EXPECT_EQ(read.roomsData->source, "house.amf (roomsData)");
+    EXPECT_EQ(read.doorsData->source, "house.amf (doorsData)");
 }
 
 TEST(BuildingData, NeedsNothingButItsRoomsAndMayHaveALongChainOfNodes) {
