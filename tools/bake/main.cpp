@@ -19,6 +19,8 @@ constexpr const char* USAGE = R"(usage: qel-bake [PREFIX...]
     Draws the spectrograms of the baked sounds whose asset ids start with an ID, such as sfx/doors.
        qel-bake --strips OUT.png BUILDING/OBJECT...
     Draws a strip of frames for each pose of the objects, such as hospital/bell.
+       qel-bake --special OUT.png BUILDING NAME
+    The same for a ghost in human form.
        qel-bake --sheet OUT.png BUILDING
     Draws all the building's objects side by side.
        qel-bake --building OUT.png BUILDING [X Y WIDTH HEIGHT]
@@ -67,6 +69,9 @@ bool preview(const Folders& folders, const std::string& option, const std::strin
             scripts.push_back(buildings + subject.replace(subject.find('/'), 1, "/objects/") + ".lua");
         bakeJobs(folders, scripts);
         previews.strips(scripts);
+    } else if (option == "--special" && subjects.size() == 2) {
+        bakeJobs(folders, {buildings + subjects[0] + "/Midd"});
+        previews.special(subjects[0], subjects[1]);
     } else if (option == "--sheet") {
         const std::string objects = buildings + subjects[0] + "/objects/";
         bakeJobs(folders, {objects});

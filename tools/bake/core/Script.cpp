@@ -59,6 +59,8 @@ int callDefined(lua_State* lua) {
 /// A fault raised inside the library is of little use without the line of the content that led to it.
 int addCallers(lua_State* lua) {
     std::string message = luaL_tolstring(lua, 1, nullptr);
+    if (message.starts_with("prelude:"))
+        message.erase(0, message.find(' ') + 1);
     lua_Debug frame;
     for (int level = 1; lua_getstack(lua, level, &frame) && lua_getinfo(lua, "Sl", &frame); ++level) {
         const std::string place = std::string(frame.source + 1) + ":" + std::to_string(frame.currentline);

@@ -108,7 +108,7 @@ Cutting Picture::trimmed() const {
 
 std::vector<Cutting> Picture::tiles() const {
     if (_box.width * _box.height <= LARGEST_UNTILED)
-        return {trimmed()};
+        return {whole()};
 
     std::vector<Cutting> tiles;
     for (int y = _box.y; y < _box.bottom(); y += TILE_SIDE) {

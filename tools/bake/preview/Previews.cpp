@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 namespace qel::bake {
@@ -121,6 +122,29 @@ void Previews::strips(const std::vector<std::string>& scripts) const {
                 frames.push_back(strike + 2 + (rest - 4) * step / (STRIP_CELLS - 2));
             addStrip(concat("haunt", ++number), power["name"].text(), frames);
         }
+    }
+    sheet.write(_output);
+}
+
+void Previews::special(const std::string& building, const std::string& name) const {
+    const std::string kept = keptClip(building + "/specials");
+    const auto player = playerOf(MoktoFormatter::getFromAmfBytes(Workspace(_folders).readAsset(kept), kept),
+                                 concat("town/buildings/", building, "/", building, "Midd"), "s");
+    for (const std::string& child : player->getChildrenNames(""))
+        player->setVisible(child == name, child);
+
+    Sheet sheet;
+    const std::string inner = name + ".inner";
+    for (const auto& [label, count] :
+         {std::pair("alive", STRIP_CELLS), std::pair("death", 2 * STRIP_CELLS)}) {
+        player->gotoAndStopLabel(label, name);
+        player->gotoAndStop(std::numeric_limits<int>::max(), inner);
+        const int length = player->getCurrentFrame(inner), steps = count - 1;
+        addSeries(sheet, *player, count, STRIP_CELLS, STRIP_ZOOM, [&](int number) {
+            player->gotoAndStop(1 + (length - 1) * number / steps, inner);
+            return concat(player->getCurrentFrame(inner));
+        });
+        sheet.newRow();
     }
     sheet.write(_output);
 }

@@ -16,6 +16,9 @@ public:
     /// For each object's script, a strip of frames for each pose.
     void strips(const std::vector<std::string>& scripts) const;
 
+    /// Strips of a special's idling and end.
+    void special(const std::string& building, const std::string& name) const;
+
     /// Each object at rest, side by side and to one scale.
     void contactSheet(const std::vector<std::string>& scripts) const;
 

@@ -9,7 +9,7 @@ namespace qel::bake {
 /// A contact sheet: captioned pictures in rows, left to right, wrapping at the sheet's width.
 class Sheet {
 public:
-    static constexpr int WIDTH = 1800;
+    static constexpr int WIDTH = 1560;
     /// A dim room's wall, which is what most things are seen against.
     static constexpr Colour BACKDROP = Colour::rgb(0x4A4468);
 
