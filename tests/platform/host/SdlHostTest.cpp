@@ -20,8 +20,6 @@ class SdlHostTest : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // Keeps SDL off the desktop's message bus, whose library leaks when it has to go looking for one.
-        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
         // Without a window manager the window never has the focus.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     }
