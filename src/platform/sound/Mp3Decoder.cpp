@@ -66,7 +66,7 @@ std::size_t declaredSize(ByteView beforeAudio) {
 
 } // namespace
 
-Mp3Decoder::Mp3Decoder(SharedBytes bytes)
+Mp3Decoder::Mp3Decoder(HeldBytes bytes)
     : _bytes(std::move(bytes)), _handle(mpg123_new(nullptr, nullptr), mpg123_delete) {
     mpg123_handle* handle = _handle.get();
     if (!handle)
@@ -81,16 +81,16 @@ Mp3Decoder::Mp3Decoder(SharedBytes bytes)
 
     long rate = 0;
     int channels = 0, encoding = 0;
-    if (mpg123_open_handle(handle, new MemoryFile{*_bytes}) != MPG123_OK ||
+    if (mpg123_open_handle(handle, new MemoryFile{_bytes.view}) != MPG123_OK ||
         mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK)
         throw Error("no MP3 audio was found in the data");
     if (channels != MPG123_STEREO || encoding != MPG123_ENC_FLOAT_32)
         throw Error("the MP3 decoder cannot give floating-point stereo");
 
     const auto audioStart = static_cast<std::size_t>(std::max<off_t>(mpg123_framepos(handle), 0));
-    const std::size_t size = declaredSize(ByteView(*_bytes).first(std::min(audioStart, _bytes->size())));
-    if (size > _bytes->size())
-        throw Error(concat("the MP3 data is cut short: ", _bytes->size(), " bytes of ", size));
+    const std::size_t size = declaredSize(_bytes.view.first(std::min(audioStart, _bytes.view.size())));
+    if (size > _bytes.view.size())
+        throw Error(concat("the MP3 data is cut short: ", _bytes.view.size(), " bytes of ", size));
 
     _sampleRate = static_cast<int>(rate);
     _frameCount = std::max<std::int64_t>(mpg123_length(handle), 0);

@@ -16,8 +16,8 @@ float sampleAt(const std::uint8_t* bytes) {
 
 } // namespace
 
-PcmDecoder::PcmDecoder(SharedBytes bytes) : _bytes(std::move(bytes)) {
-    if (_bytes->size() % FRAME_BYTES != 0)
+PcmDecoder::PcmDecoder(HeldBytes bytes) : _bytes(std::move(bytes)) {
+    if (_bytes.view.size() % FRAME_BYTES != 0)
         throw Error("the PCM data ends in the middle of a sample");
 }
 
@@ -26,13 +26,13 @@ int PcmDecoder::sampleRate() const {
 }
 
 std::int64_t PcmDecoder::frameCount() const {
-    return static_cast<std::int64_t>(_bytes->size() / FRAME_BYTES);
+    return static_cast<std::int64_t>(_bytes.view.size() / FRAME_BYTES);
 }
 
 std::size_t PcmDecoder::read(std::span<SampleFrame> frames) {
     std::size_t count = 0;
     for (; count < frames.size() && _frame < frameCount(); ++count, ++_frame) {
-        const std::uint8_t* stored = _bytes->data() + static_cast<std::size_t>(_frame) * FRAME_BYTES;
+        const std::uint8_t* stored = _bytes.view.data() + static_cast<std::size_t>(_frame) * FRAME_BYTES;
         frames[count] = {sampleAt(stored), sampleAt(stored + SAMPLE_BYTES)};
     }
     return count;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Bytes.h"
+#include "platform/core/HeldBytes.h"
 #include "platform/sound/Decoder.h"
 
 namespace qel {
@@ -8,7 +8,7 @@ namespace qel {
 /// Reads `Sound::Format::Pcm`.
 class PcmDecoder final : public Decoder {
 public:
-    explicit PcmDecoder(SharedBytes bytes);
+    explicit PcmDecoder(HeldBytes bytes);
 
     int sampleRate() const override;
     std::int64_t frameCount() const override;
@@ -16,7 +16,7 @@ public:
     std::size_t read(std::span<SampleFrame> frames) override;
 
 private:
-    SharedBytes _bytes;
+    HeldBytes _bytes;
     std::int64_t _frame = 0;
 };
 

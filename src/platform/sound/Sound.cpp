@@ -5,7 +5,7 @@
 
 namespace qel {
 
-Sound::Sound(Format format, SharedBytes bytes, std::string name)
+Sound::Sound(Format format, HeldBytes bytes, std::string name)
     : _format(format), _bytes(std::move(bytes)), _name(std::move(name)) {
     const auto decoder = open();
     _length = 1000.0 * static_cast<double>(decoder->frameCount()) / decoder->sampleRate();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Bytes.h"
+#include "platform/core/HeldBytes.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     };
 
     /// Throws `Error` if the bytes are not a whole sound of that format.
-    Sound(Format format, SharedBytes bytes, std::string name = {});
+    Sound(Format format, HeldBytes bytes, std::string name = {});
 
     /// What the sound is called in records and messages: its asset id, if it is an asset.
     const std::string& name() const { return _name; }
@@ -42,7 +42,7 @@ public:
 
 private:
     Format _format;
-    SharedBytes _bytes;
+    HeldBytes _bytes;
     std::string _name;
     double _length = 0;
 };

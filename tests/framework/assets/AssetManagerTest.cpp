@@ -5,7 +5,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/image/Png.h"
+#include "platform/sound/Decoder.h"
 #include "support/Folders.h"
+#include "support/Sounds.h"
 
 #include <gmock/gmock.h>
 
@@ -42,10 +44,11 @@ TEST_F(AssetManagerTest, IdsThatNameNoFileInsideTheFolderAreMissing) {
     folder.write("secret", "no");
     folder.write("assets/words/there.txt", "yes");
     std::vector<std::string> reported;
-    const auto connection = AssetManager::onMissing().add([&](const std::string& id) { reported.push_back(id); });
+    const auto connection =
+        AssetManager::onMissing().add([&](const std::string& id) { reported.push_back(id); });
 
-    const std::vector<std::string> ids{"absent.txt", "", "words", "../secret", "words/../../secret",
-                                       "/there.txt", folder.path() / "secret"};
+    const std::vector<std::string> ids{
+        "absent.txt", "", "words", "../secret", "words/../../secret", "/there.txt", folder.path() / "secret"};
     for (const std::string& id : ids) {
         EXPECT_FALSE(AssetManager::hasAsset(id)) << id;
         EXPECT_EQ(AssetManager::getByteArray(id), nullptr) << id;
@@ -69,6 +72,23 @@ TEST_F(AssetManagerTest, AStoredCacheReplacesTheOldOneAndServesAbsentFiles) {
     EXPECT_TRUE(AssetManager::hasAsset("a.txt"));
     EXPECT_EQ(AssetManager::getStringFromBytes("a.txt"), "cached");
     EXPECT_EQ(AssetManager::getByteArray("a.txt"), AssetManager::getByteArray("a.txt"));
+}
+
+TEST_F(AssetManagerTest, ASoundComesFromTheCacheBeforeItsFileAndOutlastsBoth) {
+    folder.write("assets/s.wav", test::steadyPcm(100, 0.5));
+    const SharedSound fromFile = AssetManager::loadSound("s.wav");
+    AssetManager::cacheAsset("s.wav");
+    std::filesystem::remove(folder.path() / "assets/s.wav");
+    folder.write("assets/s.wav", test::steadyPcm(200, 0.25));
+    const SharedSound fromCache = AssetManager::loadSound("s.wav");
+    AssetManager::clearAssetCache();
+
+    for (const SharedSound& sound : {fromFile, fromCache}) {
+        SampleFrame frame;
+        sound->open()->read({&frame, 1});
+        EXPECT_EQ(frame.left, 0.5);
+        EXPECT_EQ(sound->length(), 100);
+    }
 }
 
 TEST_F(AssetManagerTest, PlayGoesOnWithoutABadCacheOrSound) {
@@ -110,7 +130,8 @@ TEST_F(AssetManagerTest, ADamagedImageIsAnErrorThatNamesIt) {
 TEST_F(AssetManagerTest, AKeptMovieGivesTheApplicationsClassesUntilUnloaded) {
     folder.write("assets/p.png", asText(encodePng(Bitmap(1, 1))));
     source->addMovieClass("Lamp", [] { return std::make_shared<Sprite>(); });
-    AssetManager::loadImage("p.png", [](auto, auto) {}, "film", true);
+    AssetManager::loadImage(
+        "p.png", [](auto, auto) {}, "film", true);
     host.runFrames();
 
     EXPECT_NE(AssetManager::getClassFromAssetMovie("film", "Lamp")(), nullptr);

@@ -26,15 +26,21 @@ void AbstractAssetSource::addAssetTypeSource(const std::string& type, std::strin
 SharedSound AbstractAssetSource::loadSound(const std::string& id) {
     // The game can do without any one sound, so damage is no reason to end it.
     try {
-        SharedBytes bytes = getByteArray(id);
+        auto bytes = openSound(id);
         if (!bytes)
             return nullptr;
         const auto format = id.ends_with("wav") ? Sound::Format::Pcm : Sound::Format::Mp3;
-        return std::make_shared<Sound>(format, std::move(bytes), id);
+        return std::make_shared<Sound>(format, std::move(*bytes), id);
     } catch (const Error& fault) {
         logLine("[AbstractAssetSource.loadSound]", fault.inFile(id).what());
         return nullptr;
     }
+}
+
+std::optional<HeldBytes> AbstractAssetSource::openSound(const std::string& id) {
+    if (const SharedBytes bytes = getByteArray(id))
+        return bytes;
+    return std::nullopt;
 }
 
 std::map<std::string, SharedSound> AbstractAssetSource::loadSoundList(const AssetRequests& list) {

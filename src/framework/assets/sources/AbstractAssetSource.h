@@ -47,6 +47,9 @@ public:
     void loadAssetCache(const std::string& id);
 
 protected:
+    /// The bytes of a sound. A source that can hand them out without reading them first does so here.
+    virtual std::optional<HeldBytes> openSound(const std::string& id);
+
     /// Null if the cache does not hold the id.
     SharedBytes cachedBytes(const std::string& id) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/MapFile.h"
 
 #include <algorithm>
 
@@ -51,6 +52,13 @@ std::vector<std::string> FileAssetSource::listAssetsInPath(const std::string& pa
     for (const auto& [type, folder] : _assetTypeSources)
         getFilesInPath(locate(folder + path), "", names);
     return names;
+}
+
+std::optional<HeldBytes> FileAssetSource::openSound(const std::string& id) {
+    // Reading minutes of music into fresh memory can take a whole frame; mapping the file does not.
+    const auto file = cachedBytes(id) ? std::nullopt : findFile(id);
+    auto mapped = file ? files::map(*file) : std::nullopt;
+    return mapped ? mapped : AbstractAssetSource::openSound(id);
 }
 
 files::Path FileAssetSource::locate(const std::string& relativePath) const {

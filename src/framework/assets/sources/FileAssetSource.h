@@ -17,6 +17,9 @@ public:
     SharedBytes getByteArray(const std::string& id) override;
     std::vector<std::string> listAssetsInPath(const std::string& path, bool useType = false) override;
 
+protected:
+    std::optional<HeldBytes> openSound(const std::string& id) override;
+
 private:
     std::filesystem::path locate(const std::string& relativePath) const;
     std::optional<std::filesystem::path> findFile(const std::string& id) const;
