@@ -63,20 +63,20 @@ local cast = {
   -- The guests, whose one moan is as long as their animation.
   Ovrel = { pitch = 72, size = 0.74, effort = 0.3, breath = 0.2,
     token = function() return thud(70, 0.35) end,
-    moans = { "ouuoom/115:0,7,9,2,-2" }, possess = "om/26:4,0", unpossess = "mua/34:0,7" },
+    moans = { "ouu/95:0,7,9,5 wuoom/130:4,7,2,-3" }, possess = "om/26:4,0", unpossess = "mua/34:0,7" },
   Tabbet = { pitch = 480, size = 1.5, effort = 0.5,
     token = function() return pulses(0.2, 28):through("wood", 900, 0.04) end,
-    moans = { "ri&u/46:0,6,-1" }, possess = "ri/17:0,7", unpossess = "m&u/25:6,1" },
+    moans = { "ri/24:0,5 ri&u/64:3,7,-1" }, possess = "ri/17:0,7", unpossess = "m&u/25:6,1" },
   Quimb = { pitch = 620, size = 1.6, effort = 0.25,
     token = function() return bubble(900) end,
-    moans = { "kui/14:0,6 bim/19:8,3" }, possess = "pi/13:3,9", unpossess = "bu/9:0 wi/15:5,10" },
+    moans = { "kui/20:0,6 bi/15:4 bim/29:8,3" }, possess = "pi/13:3,9", unpossess = "bu/9:0 wi/15:5,10" },
   Zurrow = { pitch = 160, size = 1.1, effort = 0.95, grain = 0.3,
     colour = function(wave) return wave * (tone(wave:seconds(), 75) + 0.5) end,
     token = function() return arc(0.12, 160) end,
-    moans = { "zuo/25:9,0" }, possess = "zi/16:0,12", unpossess = "zau/24:12,0" },
+    moans = { "zuo/48:9,11,0" }, possess = "zi/16:0,12", unpossess = "zau/24:12,0" },
   Yarrix = { pitch = 250, size = 1.22, effort = 0.9, grain = 0.65,
     token = function() return crackle(0.25, 180, 3000) end,
-    moans = { "y&/22:0,7 rii/31:8,2" }, possess = "ki/16:4,10", unpossess = "ya@/27:9,1" },
+    moans = { "y&/38:0,7 ri/20:5 rii/45:9,2" }, possess = "ki/16:4,10", unpossess = "ya@/27:9,1" },
 }
 
 local function speak(ghost, line, manner)

@@ -1,10 +1,10 @@
--- The spoken lines of the tutorial, one for each panel. "Kell" is how the reader must be told to say Qel.
+-- The spoken lines of the tutorial, one for each panel.
 require "sound.lib.kit"
 
 local voices = require("sound.lib.family").new("voices/tutorial", { cost = 0.5 })
 
 local lines = {
-  "Hello, Kell. Being a ghost is easy. Let me show you.",
+  "Hello, Qel. Being a ghost is easy. Let me show you.",
   "Steer to float about. Walls cannot stop you.",
   "The town is full of noisy people. Scare them all away!",
   "People cannot see you. But you can get inside their things.",
@@ -20,12 +20,15 @@ local lines = {
   "Empty the town, and bring your friends home. Happy haunting!",
 }
 
+-- Words that the reader gets wrong as they are written.
+local respelled = { Qel = "Kell", object = "obbject" }
+
 for number, line in ipairs(lines) do
   voices:sound("line" .. number, function()
     -- Each sentence is read by itself, so that it gets its own tune and a breath after it.
     local layers, time = {}, 0
     for sentence in line:gmatch("[^.!]+[.!]") do
-      local spoken = say(sentence, sentence:find("!") and 200 or 180, 0.92)
+      local spoken = say(sentence:gsub("%a+", respelled), sentence:find("!") and 200 or 180, 0.92)
       layers[#layers + 1] = { time, 1, spoken }
       time = time + spoken:seconds()
     end

@@ -18,6 +18,8 @@ constexpr double LIMITER_ATTACK = 0.01;
 constexpr double LIMITER_RELEASE = 0.25;
 constexpr double LEADING_SILENCE_DECIBELS = -45;
 constexpr double TRAILING_SILENCE_DECIBELS = -48;
+/// The encoder smears a sharp attack backwards; without room for that, the file starts with a click.
+constexpr double LEAD_IN_SECONDS = 0.008;
 constexpr double FADE_IN_SECONDS = 0.0015;
 constexpr double FADE_OUT_SECONDS = 0.04;
 constexpr double LOOP_FADE_OUT_SECONDS = 0.006;
@@ -47,8 +49,7 @@ void trim(Channels& sound) {
     const auto first = std::find_if(size.begin(), size.end(), above(LEADING_SILENCE_DECIBELS)) - size.begin();
     const auto end = size.rend() - std::find_if(size.rbegin(), size.rend(), above(TRAILING_SILENCE_DECIBELS));
     for (Wave& wave : sound) {
-        // A sharp attack gets silence to fade in on, so that it stays sharp.
-        Wave kept(samplesIn(FADE_IN_SECONDS));
+        Wave kept(samplesIn(LEAD_IN_SECONDS));
         kept.insert(kept.end(), wave.begin() + first, wave.begin() + end);
         wave = std::move(kept);
     }
@@ -59,7 +60,8 @@ void fadeEnds(Channels& sound, double outSeconds) {
     const auto out = static_cast<float>(samplesIn(outSeconds));
     for (Wave& wave : sound)
         for (std::size_t i = 0; i < wave.size(); ++i)
-            wave[i] *= std::min({1.0F, static_cast<float>(i) / in, static_cast<float>(wave.size() - 1 - i) / out});
+            wave[i] *=
+                std::min({1.0F, static_cast<float>(i) / in, static_cast<float>(wave.size() - 1 - i) / out});
 }
 
 void limit(Channels& sound) {
@@ -144,7 +146,8 @@ void master(Channels& sound, double loudness, Ends ends) {
         trim(sound);
     if (ends != Ends::Joined)
         fadeEnds(sound, ends == Ends::Trimmed ? FADE_OUT_SECONDS : LOOP_FADE_OUT_SECONDS);
-    amplify(sound, decibelsToGain(std::min(loudness - loudnessOf(sound), CEILING_DECIBELS + MOST_LIMITING_DECIBELS)));
+    amplify(sound, decibelsToGain(
+                       std::min(loudness - loudnessOf(sound), CEILING_DECIBELS + MOST_LIMITING_DECIBELS)));
     limit(sound);
 }
 
