@@ -21,6 +21,7 @@ namespace {
 constexpr int STRIP_CELLS = 7;
 constexpr double STRIP_ZOOM = 1.1;
 constexpr double SHEET_ZOOM = 1.5;
+constexpr Rect DESIGNED_VIEW{-640, -360, 1280, 720};
 
 std::unique_ptr<MoktoPlayer> playerOf(std::shared_ptr<const MoktoClip> clip, const std::string& atlasFile,
                                       const std::string& prefix) {
@@ -47,6 +48,9 @@ void addSeries(Sheet& sheet, MoktoPlayer& player, int count, int inARow, double 
         player.render();
         area = shownBounds(*player.graphic, area);
     }
+    // Backdrops reach far beyond any view.
+    if (area.width > 1.5 * DESIGNED_VIEW.width)
+        area = DESIGNED_VIEW;
     const double zoom = std::min(mostZoom, (Sheet::WIDTH / inARow - 5) / std::max(area.width, 1.0));
     for (int number = 0; number < count; ++number) {
         const std::string caption = pose(number);

@@ -1,0 +1,36 @@
+-- The achievements page: ten marks, each locked on frame 1 and unlocked on frame 2.
+
+local clip = require "lib.clip"
+local svg = require "lib.svg"
+local ui = require "lib.ui"
+
+-- In the order of the game's marks: emblem, colour of the medal, name, and how it is earned.
+local ACHIEVEMENTS = {
+  { "jamesTheZombieZebra", "leaf-dark", "James the Zombie Zebra", "Raise the museum's zebra from the dead." },
+  { "theFriendlyGhost", "pink-dark", "The Friendly Ghost", "Finish with nobody leaping from a window." },
+  { "ghostTown", "dusk", "Ghost Town", "Empty the town and bring everyone home." },
+  { "grimDetective", "plum", "Grim Detective", "Bring out the detective in the museum." },
+  { "nextOfKin", "teal", "Next of Kin", "Play as all ten ghosts. Swap in the tower." },
+  { "spiritLevel", "blue-dark", "Spirit Level", "Fill the atmosphere of all four buildings." },
+  { "theFinalCurtain", "teal-dark", "The Final Curtain", "Send ten people out through the windows." },
+  { "nineTenthsOfTheLaw", "wood-dark", "Nine Tenths of the Law", "Possess every object in town." },
+  { "massHysteria", "red-dark", "Mass Hysteria", "Have five people freak out at once." },
+  { "spiceOfLife", "plum-dark", "Spice of Life", "Use every power and move every mover." },
+}
+
+local function badges(medal) return svg.load("screens/options/badges.svg", { medal = medal }).pieces end
+local shroud = svg.picture('<circle r="36" fill="#2a2150" opacity=".72"/>')
+
+local marks = {}
+for number, achievement in ipairs(ACHIEVEMENTS) do
+  local emblem, colour, name, how = table.unpack(achievement)
+  local pieces = badges(colour)
+  local badge = svg.picture { pieces.medal, pieces[emblem] }
+  local mark = clip.timeline {
+    { badge, shroud, clip.place(pieces.lock, { x = 24, y = 22 }),
+      ui.text(name, 50, -4, { size = 23, colour = ui.MUTED }), ui.text(how, 50, 21, { size = 18, colour = "#9488c4" }) },
+    { badge, ui.text(name, 50, -4, { size = 23, colour = "lamp" }), ui.text(how, 50, 21, { size = 18 }) },
+  }
+  marks[number] = clip.place(mark, { name = "achiev" .. number, x = number <= 5 and -452 or 48, y = (number - 1) % 5 * 81 - 162 })
+end
+return marks
