@@ -1,0 +1,205 @@
+#include "bake/pictures/PictureJobs.h"
+#include "bake/core/Bakery.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/sources/FileAssetSource.h"
+#include "framework/texture/TextureManager.h"
+#include "game/town/buildings/BuildingData.h"
+#include "mokto/export/MoktoFormatter.h"
+#include "mokto/player/MoktoPlayer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace qel::bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string HUT = "town/buildings/hut/";
+
+const std::string PLAN = R"(local b = require "lib.building"
+return b.plan {
+  rooms = {
+    b.room { "hall", left = 0, right = 500, floor = 0, height = 250, wall = "teal", objects = { { "pot", 100 } } },
+    b.room { "shed", left = 524, right = 700, floor = 0, height = 250 },
+  },
+  doorways = { b.doorway { "hall", "shed", door = { 2, 40 } } },
+  windows = { { "shed", "right" } }, exits = { { "hall", "left" } },
+})";
+
+const std::string POT = R"(local object = require "lib.object"
+return object.define { id = 7, name = "Pot", powers = {
+  object.power { name = "Boil", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 12,
+    play = { lid = { { 6, y = -20, a = 0.5 } } } } } })";
+
+const std::string POT_DRAWING = R"(<svg class="ink">
+<rect x="-20.3" y="-40" width="41" height="40" fill="red"/>
+<g id="lid"><circle cy="-44.4" r="9" fill="brass"/></g>
+<circle id="face" cy="-20" r="1"/></svg>)";
+
+/// A small content folder on the real library.
+class PictureJobsTest : public testing::Test {
+protected:
+    PictureJobsTest() {
+        for (const char* shared : {"lib", "town/ghost/faces.lua", "town/ghost/faces.svg"}) {
+            std::filesystem::create_directories((content.path() / shared).parent_path());
+            std::filesystem::copy(std::filesystem::path(QEL_CONTENT_DIR) / shared, content.path() / shared,
+                                  std::filesystem::copy_options::recursive);
+        }
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>(assets.path().string() + "/", false));
+        AssetManager::addAssetTypeSource("amf", "amf/");
+        AssetManager::addAssetTypeSource("atf", "atf-dsk-full/");
+        AssetManager::addAssetTypeSource("xml", "xml/");
+    }
+
+    void addHut() {
+        content.write(HUT + "plan.lua", PLAN);
+        content.write(HUT + "outside.svg", "<svg/>");
+        content.write(HUT + "objects/pot.lua", POT);
+        content.write(HUT + "objects/pot.svg", POT_DRAWING);
+    }
+
+    void addClip(const std::string& timeline) {
+        content.write("x/atlas.lua",
+                      "local clip, svg = require 'lib.clip', require 'lib.svg'\n"
+                      "return { file = 'x', clips = { { prefix = 'i', file = 'x.amf', timeline = " +
+                          timeline + " } } }");
+    }
+
+    std::vector<std::string> bake(const test::TempFolder& into) {
+        const Folders folders{content.path(), into.path()};
+        Workspace sources(folders);
+        std::ostringstream progress;
+        return runJobs(pictureJobs(sources), folders, progress).errors;
+    }
+
+    static std::unique_ptr<MoktoPlayer> play(std::shared_ptr<const MoktoClip> clip, const std::string& atlas,
+                                             const std::string& prefix) {
+        TextureManager::addAtlas(atlas, atlas, {prefix});
+        TextureManager::loadAtlas(atlas);
+        auto player = std::make_unique<MoktoPlayer>(std::move(clip), atlas, prefix);
+        player->render();
+        return player;
+    }
+
+    test::TempFolder content, assets;
+};
+
+TEST_F(PictureJobsTest, ABigPictureIsTiledWithoutSeamsAndEqualTilesAreStoredOnce) {
+    addClip(R"(clip.group(svg.picture [[<rect width="900" height="600" fill="#ff0000"/>
+                                        <circle cx="2040" cy="50" r="9" fill="blue"/>]]))");
+    ASSERT_THAT(bake(assets), IsEmpty());
+    const auto player = play(MoktoFormatter::getFromAmfFile("x.amf"), "x", "i");
+
+    EXPECT_EQ(player->graphic->numChildren(), 6 * 4 + 1)
+        << "the empty tiles between the two shapes are dropped";
+    EXPECT_LE(TextureManager::getTextureList("x", "i")->size(), 10u)
+        << "middle, four sides, four corners, circle";
+    for (const double zoom : {0.37, 1.0, 1.5, 2.13}) {
+        const Bitmap shown = player->graphic->drawToBitmap(
+            static_cast<int>(880 * zoom), static_cast<int>(580 * zoom),
+            Matrix::translation(-10.3, -10.7).then(Matrix::scaling(zoom, zoom)), Colour::rgb(0x0000FF));
+        EXPECT_TRUE(std::ranges::all_of(shown.pixels(), [](Colour pixel) {
+            return pixel.r > 240 && pixel.b < 12;
+        })) << zoom;
+    }
+}
+
+TEST_F(PictureJobsTest, OneTimelineInTwoPlacesIsTwoInstances) {
+    addClip(R"((function()
+        local eye = clip.timeline { svg.picture '<circle r="4"/>', {}, {} }
+        local head = clip.group { clip.place(eye, { name = "eye" }), eye, eye }
+        return clip.labelled { { "two", { clip.place(head, { name = "a" }), clip.group(clip.place(head, { name = "b" })) } } }
+      end)())");
+    ASSERT_THAT(bake(assets), IsEmpty());
+    const auto player = play(MoktoFormatter::getFromAmfFile("x.amf"), "x", "i");
+
+    EXPECT_THAT(player->moktoClip()->pathLibrary, ElementsAre("", "a", "a.eye", "b", "b.eye"));
+    EXPECT_EQ(player->maxImages, 6);
+    EXPECT_TRUE(player->hasFrameLabel("two"));
+    player->gotoAndStop(3, "b.eye");
+    EXPECT_EQ(player->getCurrentFrame("a.eye"), 1);
+}
+
+TEST_F(PictureJobsTest, APlanGivesTheGraphTheBodiesAndObjectsThatRestOnTheirStills) {
+    addHut();
+    ASSERT_THAT(bake(assets), IsEmpty());
+    const BuildingData data = BuildingData::getFromAmfFile(HUT + "buildingData.amf");
+
+    const GraphVert& door = **std::ranges::find(data.vertsList, GraphVert::DOOR, &GraphVert::type);
+    EXPECT_EQ(door.doorName(), "door_2_40");
+    const GraphVert& exit = **std::ranges::find(data.vertsList, 0, &GraphVert::roomID);
+    EXPECT_LT(exit.nodeDiff.x, 0);
+    EXPECT_EQ(exit.nodeDiff.y, 0);
+    EXPECT_EQ(exit.node2->verts.size(), 1u);
+    EXPECT_EQ(std::ranges::count(data.nodesList, GraphNode::WINDOW, &GraphNode::type), 1);
+
+    const HauntableData& pot = data.hauntables.at(0);
+    EXPECT_EQ(data.physicsHauntableList.at(0).x, 100);
+    EXPECT_EQ(pot.powers.at(0).soundDelay, 10);
+
+    TextureManager::addAtlas("hut", HUT + "hutFore");
+    TextureManager::loadAtlas("hut");
+    Image still(TextureManager::getTextureByName("hut", "u7"));
+    still.setScale(1 / 1.5);
+    still.setPosition(-pot.unhauntedCenter.x, -pot.unhauntedCenter.y);
+    const Matrix view = Matrix::translation(40, 70).then(Matrix::scaling(3, 3));
+    const Bitmap resting = still.drawToBitmap(240, 240, view);
+    const Bitmap possessed =
+        play(pot.moktoClip, "town/hauntables/haunt7", "h")->graphic->drawToBitmap(240, 240, view);
+    // The possessed one also glows, but its solid part must be the same.
+    int solid = 0, astray = 0;
+    for (std::size_t at = 0; at < resting.pixels().size(); ++at) {
+        const int a = resting.pixels()[at].a, b = possessed.pixels()[at].a;
+        solid += a == 255;
+        astray += (a == 255 && b < 230) || (a == 0 && b > 200);
+    }
+    EXPECT_GT(solid, 10000);
+    EXPECT_EQ(astray, 0);
+}
+
+TEST_F(PictureJobsTest, TheSameSourcesGiveTheSameBytes) {
+    addHut();
+    const test::TempFolder again;
+    ASSERT_THAT(bake(assets), IsEmpty());
+    ASSERT_THAT(bake(again), IsEmpty());
+    const std::vector<std::string> files = listFiles(assets.path(), "", "");
+    ASSERT_EQ(files, listFiles(again.path(), "", ""));
+    for (const std::string& file : files)
+        EXPECT_TRUE(Workspace({{}, assets.path()}).readAsset(file) ==
+                    Workspace({{}, again.path()}).readAsset(file))
+            << file;
+}
+
+TEST_F(PictureJobsTest, RefusesBadContentAndSaysWhere) {
+    const struct {
+        std::string file, original, from, to, message;
+    } cases[] = {
+        {"objects/pot.svg", POT_DRAWING, "brass", "brasss",
+         "pot.svg:3: the palette has no colour \"brasss\""},
+        {"objects/pot.svg", POT_DRAWING, "</g>", "", "pot.svg:4: "},
+        {"objects/pot.lua", POT, "lid =", "lib =", "pot.lua:3: track 'lib': the drawing has no such piece"},
+        {"objects/pot.lua", POT, "y = -20", "up = 20", "pot.lua:3: track 'lid': a key has no field 'up'"},
+        {"objects/pot.lua", POT, "BUBBLES", "BUBBLE", "pot.lua:3: there is no sound \"BUBBLE\""},
+        {"objects/pot.lua", POT, "id = 7", "id = 700", "plan.lua:2: "},
+        {"objects/pot.lua", POT, "level = 0", "level = 9", "plan.lua:4: a room that people visit needs"},
+        {"plan.lua", PLAN, "doorways =", "unused =", "plan.lua:5: nobody can walk here"},
+        {"plan.lua", PLAN, "left = 524", "left = 510",
+         "plan.lua:5: this room must be at least 20 from 'hall'"},
+    };
+    for (const auto& [file, original, from, to, message] : cases) {
+        addHut();
+        content.write(HUT + file, std::string(original).replace(original.find(from), from.size(), to));
+        EXPECT_THAT(bake(assets), testing::Contains(HasSubstr(message))) << to;
+    }
+}
+
+} // namespace
+} // namespace qel::bake
