@@ -74,12 +74,12 @@ constexpr std::array ACHIEVEMENT_MARKS{
 
 struct Glyph {
     const char* path;
-    const BinaryControlFeature& feature;
+    const std::optional<ControlFeatureDisplay>& display;
 };
 constexpr std::array<Glyph, 3> GLYPHS{{
-    {"infoBack", QelController::controller.back},
-    {"backBtn.key", QelController::controller.back},
-    {"okBtn.key", QelController::controller.next},
+    {"infoBack", QelController::controller.back.display},
+    {"backBtn.key", QelController::controller.back.display},
+    {"okBtn.key", QelController::controller.next.display},
 }};
 
 /// The page under which a page's items are listed.
@@ -97,7 +97,7 @@ PauseOverlay::~PauseOverlay() {
     if (!isLoaded())
         return;
     for (const Glyph& glyph : GLYPHS)
-        ControlSwitchManager::removeMokto(*_optionsMokto->player, glyph.path, *glyph.feature.display);
+        ControlSwitchManager::removeMokto(*_optionsMokto->player, glyph.path, *glyph.display);
 }
 
 std::shared_ptr<Sprite> PauseOverlay::graphic() const {
@@ -111,7 +111,7 @@ void PauseOverlay::onLoad() {
     addAreas();
     _options = std::make_unique<OptionsPage>(player, *_optionsClick);
     for (const Glyph& glyph : GLYPHS)
-        ControlSwitchManager::addMokto(player, glyph.path, *glyph.feature.display);
+        ControlSwitchManager::addMokto(player, glyph.path, *glyph.display);
 }
 
 void PauseOverlay::addAreas() {
