@@ -33,6 +33,7 @@ private:
 
     Clock _clock;
     std::vector<Entry> _entries;
+    std::vector<std::shared_ptr<Playback>> _ended; ///< Kept, so that polling allocates nothing.
 };
 
 } // namespace qel

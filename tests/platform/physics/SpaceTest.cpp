@@ -49,12 +49,13 @@ TEST_F(SpaceTest, ABodySlidesOverTheSeamsOfAFloorAndComesToRestOnIt) {
     for (int i = -1; i < 200; ++i)
         tiles.push_back({{i * 37.0, 0}, 37, 20});
     addWalls(tiles);
-    Body crate = add({}, {{{-30, -60}, 60, 60}});
+    Body crate = add({0, -50}, {{{-30, -60}, 60, 60}});
     crate.forbidRotation();
+    run(100, crate);
 
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const double before = crate.velocity().x;
-        run(1, crate, {i < 150 ? 7.0 : 18.0, 0});
+        run(1, crate, {i < 250 ? 6.0 : 18.0, 0});
         ASSERT_GT(crate.velocity().x, before) << "at x " << crate.position().x;
     }
     run(200, crate);

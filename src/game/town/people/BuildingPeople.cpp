@@ -28,12 +28,18 @@ BuildingPeople::BuildingPeople(int peopleNum, Building& building)
         Person& person = *personList.emplace_back(std::make_shared<Person>(building));
         person.randomisePosition();
         person.personID = id;
-        foregroundLayer->addChild(person.player->graphic);
     }
 
     _toRemove.reserve(personList.size());
     for (int i = 0; i < peopleNum / 2; ++i)
         _convos.emplace_back(personList.size());
+
+    // Everyone starts in front. Passing through the other layers first leaves those with room for all, so
+    // that stepping onto the stairs never allocates.
+    for (const auto& layer : {background2Layer, background1Layer, foregroundLayer}) {
+        for (const auto& person : personList)
+            layer->addChild(person->player->graphic);
+    }
 }
 
 void BuildingPeople::update() {
