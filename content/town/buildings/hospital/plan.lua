@@ -1,0 +1,84 @@
+-- The hospital: three storeys that lean out over the street, a laboratory under the dome and a cold room
+-- in the cellar. The front stairs climb the right wing and the back stairs the left.
+
+local building = require "lib.building"
+local m = require "lib.motion"
+
+local CELLAR, GROUND, FIRST, SECOND, ATTIC = 324, 0, -324, -648, -972
+local LINO, IRON = "#5d7480", "#55608a"
+
+return building.plan {
+  masonry = "#4b2f4e",
+  rooms = {
+    building.room {
+      "reception", left = 368, right = 1010, floor = GROUND, height = 300,
+      wall = "#3f6e6c", dado = "#2f4d58", pattern = "stripe", lamps = { { 380, -170, 260 }, { 150, -240, 150 } },
+    },
+    building.room {
+      "playroom", left = -276, right = 344, floor = GROUND, height = 300,
+      wall = "#8a6446", dado = "#6a4050", pattern = "dots", lamps = { { 440, -200, 250 }, { 130, -220, 170 } },
+      shelves = { { 70, 290, -186 } },
+    },
+    building.room {
+      "pharmacy", left = -960, right = -300, floor = GROUND, height = 300,
+      wall = "#4c6444", dado = "#3a4238", pattern = "damask", lamps = { { 400, -190, 260 } },
+      shelves = { { 272, 508, -84, drawn = false } },
+    },
+    building.room {
+      "ward", left = -1020, right = -300, floor = FIRST, height = 300, boards = LINO,
+      wall = "#455b8c", dado = "#343f6b", pattern = "stripe", lamps = { { 440, -190, 250 }, { 660, -150, 150 } },
+    },
+    building.room {
+      "xray", left = -276, right = 344, floor = FIRST, height = 300, boards = LINO,
+      wall = "#343c66", dado = "#272b4e", pattern = "rivets", lamps = { { 300, -200, 220 } },
+    },
+    building.room {
+      "nursery", left = 368, right = 1070, floor = FIRST, height = 300,
+      wall = "#87566f", dado = "#5e4068", pattern = "scales", lamps = { { 470, -190, 260 } },
+      shelves = { { 560, 672, -78, drawn = false } },
+    },
+    building.room {
+      "theatre", left = -1020, right = -180, floor = SECOND, height = 300, boards = LINO,
+      wall = "#3c7078", dado = "#2d5262", pattern = "tiles", lamps = { { 250, -150, 240 }, { 640, -190, 230 } },
+    },
+    building.room {
+      "dentist", left = -156, right = 680, floor = SECOND, height = 300,
+      wall = "#66528a", dado = "#463a68", pattern = "trellis", lamps = { { 480, -200, 260 }, { 740, -190, 150 } },
+      shelves = { { 290, 400, -88, drawn = false } },
+    },
+    building.room {
+      "laboratory", left = -660, right = 200, floor = ATTIC, height = 280,
+      wall = "#5e4450", dado = "#40304a", pattern = "planks", lamps = { { 280, -160, 240 }, { 600, -170, 200 } },
+    },
+    building.room {
+      "cellar", left = -430, right = 450, floor = CELLAR, height = 300, boards = "#4f5270",
+      wall = "#38495e", pattern = "blocks", lamps = { { 520, -220, 240 }, { 740, -90, 170 } },
+    },
+  },
+  doorways = {
+    building.doorway { "pharmacy", "playroom" },
+    building.doorway { "playroom", "reception", door = { 33, 34 }, leaf = "wood" },
+    building.doorway { "ward", "xray", door = { 27, 28 }, leaf = "metal" },
+    building.doorway { "xray", "nursery", door = { 29, 30 }, leaf = "metal" },
+    building.doorway { "theatre", "dentist", door = { 31, 32 }, leaf = "metal" },
+  },
+  stairs = {
+    building.stairs { from = { "reception", 226 }, via = { { 404, -162 } }, to = { "nursery", 226 } },
+    building.stairs { from = { "nursery", 226 }, via = { { 404, -486 } }, to = { "dentist", 750 } },
+    building.stairs { from = { "dentist", 240 }, via = { { -106, -810 } }, to = { "laboratory", 744 } },
+    building.stairs { from = { "pharmacy", 210 }, via = { { -930, -162 } }, to = { "ward", 270 }, kind = "back", colour = IRON },
+    building.stairs { from = { "ward", 270 }, via = { { -930, -486 } }, to = { "theatre", 270 }, kind = "back", colour = IRON },
+    building.stairs { from = { "cellar", 220 }, via = { { -396, 162 } }, to = { "playroom", 66 }, kind = "back", colour = IRON },
+    building.stairs { from = { "theatre", 405 }, to = { "laboratory", 45 }, kind = "ladder" },
+    building.stairs { from = { "cellar", 843 }, to = { "reception", 45 }, kind = "ladder" },
+  },
+  windows = { { "ward", "left" }, { "theatre", "left" }, { "nursery", "right" } },
+  exits = { { "pharmacy", "left" }, { "reception", "right" } },
+  foreground = {
+    length = 96,
+    play = {
+      ["ivy-left"] = m.wave({ skew = 4 }, 96), ["ivy-right"] = m.wave({ skew = 4 }, 96, 0.3),
+      gown = m.wave({ skew = 9 }, 48), sheet = m.wave({ skew = 7 }, 48, 0.2), sock = m.wave({ skew = 14 }, 32),
+    },
+  },
+}
