@@ -19,6 +19,7 @@
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/pause/PauseOverlay.h"
 #include "mokto/export/MoktoFormatter.h"
+#include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 
 namespace qel {
@@ -31,12 +32,16 @@ constexpr double MAX_HEIGHT = 1080;
 constexpr double ASPECT_RATIO = DESIGNED_WIDTH / DESIGNED_HEIGHT;
 constexpr double MUSIC_VOLUME_FACTOR = 0.7;
 
+/// The top of the sky, which a tall view sees past from the tip of the clock tower.
+constexpr Colour NIGHT = Colour::rgb(0x14163F);
+
 } // namespace
 
 QelGame::QelGame() : GpuGameBase(DESIGNED_WIDTH, DESIGNED_HEIGHT, DESIGNED_WIDTH, MAX_HEIGHT) {}
 
 void QelGame::init() {
     Host& host = Host::current();
+    host.stage().background = NIGHT;
     _windowResizing = host.windowResizing.add([this](WindowResizing& request) { onWindowResize(request); });
 
     MoktoFormatter::registerClasses();

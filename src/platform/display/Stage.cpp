@@ -54,7 +54,7 @@ void Stage::tell(std::shared_ptr<DisplayObject> object, const Touch& touch, cons
 }
 
 void Stage::draw(DrawList& list) const {
-    list.begin(_width, _height);
+    list.begin(_width, _height, background);
     _gpuRoot->draw(list);
     _classicRoot->draw(list);
     list.end();

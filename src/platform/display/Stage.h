@@ -7,10 +7,12 @@ namespace qel {
 class DrawList;
 
 /// The window's picture, in pixels from its top left corner: the GPU sprite tree, and the classic tree drawn
-/// over it, on black. The host keeps its size up to date and feeds it the pointer, which it turns into
-/// touches on the sprite tree.
+/// over it, on a plain colour. The host keeps its size up to date and feeds it the pointer, which it turns
+/// into touches on the sprite tree.
 class Stage {
 public:
+    Colour background = Colour::rgb(0);
+
     int width() const { return _width; }
     int height() const { return _height; }
     void setSize(int width, int height) { _width = width, _height = height; }
