@@ -1,0 +1,158 @@
+#include "game/data/BuildingStats.h"
+#include "game/screens/TownPlan.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/buildings/BuildingRoom.h"
+#include "game/town/ghosts/GhostManager.h"
+#include "game/town/hauntables/BuildingHauntables.h"
+#include "game/town/hauntables/Hauntable.h"
+#include "game/town/people/BuildingPeople.h"
+#include "platform/sound/RecordingOutput.h"
+#include "support/Pilot.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace qel::test {
+namespace {
+
+using testing::IsEmpty;
+
+/// One of the four populated buildings, as baked, in the real game.
+class PopulatedBuilding : public testing::TestWithParam<std::string> {
+protected:
+    PopulatedBuilding() { enter(); }
+    void TearDown() override { EXPECT_THAT(game.gaps, IsEmpty()); }
+
+    void enter() {
+        game.skipToTown();
+        game.skipTo(plan.id);
+    }
+
+    static const auto& objects() { return RealGame::building().hauntables->hauntableList; }
+
+    static Hauntable& object(int id) {
+        return **std::ranges::find_if(objects(),
+                                      [id](const auto& each) { return each->data.hauntableID == id; });
+    }
+
+    Rect roomOf(const Hauntable& object) const {
+        const PhysicsBox& box = data.physicsRoomsList.at(object.roomID - 1).boxes.front();
+        return {box.x, box.y, box.w, box.h};
+    }
+
+    const BuildingPlan& plan = *std::ranges::find(townPlan(), GetParam(), &BuildingPlan::name);
+    RealGame game;
+    Pilot pilot{game};
+    const BuildingData data =
+        BuildingData::getFromAmfFile("town/buildings/" + plan.name + "/buildingData.amf");
+};
+
+TEST_P(PopulatedBuilding, IsFullyFurnished) {
+    EXPECT_THAT(data.rooms, testing::AllOf(testing::Ge(6), testing::Le(10)));
+    EXPECT_EQ(data.hauntables.size(), 35u);
+
+    std::size_t powers = 0;
+    std::set<int> moveTypes;
+    for (const HauntableData& kind : data.hauntables) {
+        powers += kind.powers.size();
+        moveTypes.insert(kind.moveType);
+    }
+    EXPECT_GE(powers, 70u);
+    EXPECT_EQ(moveTypes.size(), 4u);
+    for (int room = 1; room <= data.rooms; ++room) {
+        const auto count = std::ranges::count(data.physicsHauntableList, room, &PhysicsGroup::room);
+        EXPECT_TRUE(count >= 3 && count <= 6) << "room " << room << " has " << count << " objects";
+    }
+}
+
+TEST_P(PopulatedBuilding, ObjectsStayWhereTheyWerePut) {
+    game.runSeconds(60);
+    for (const auto& object : objects()) {
+        const PhysicsGroup& placed = data.physicsHauntableList[object->physicsID];
+        EXPECT_LT(Vector2D::distance(object->position, object->center.addNumbers(placed.x, placed.y)), 3)
+            << placed.id;
+        EXPECT_NEAR(object->rotation, 0, 0.02) << placed.id;
+    }
+}
+
+TEST_P(PopulatedBuilding, EveryObjectCanBePossessedAndEveryPowerPlays) {
+    BuildingStats& stats = RealGame::building().stats;
+    stats.setAtmosphere(100);
+    for (const auto& object : objects()) {
+        SCOPED_TRACE(object->data.hauntableID);
+        ASSERT_TRUE(pilot.possess(*object));
+        for (const HauntPower& power : object->data.powers) {
+            game.host.recordedAudio().clearRecords();
+            pilot.usePower(power.powerID - 1);
+            EXPECT_TRUE(stats.hauntsUsedLookup[object->data.hauntableID][power.powerID]) << power.powerName;
+            EXPECT_TRUE(game.host.recordedAudio().last("sfx/hauntables/" + power.sound + ".mp3"))
+                << power.powerName;
+        }
+    }
+}
+
+TEST_P(PopulatedBuilding, PushedObjectsMoveButStayInTheirRooms) {
+    for (const auto& object : objects()) {
+        if (object->data.moveType == Hauntable::MOVE_NONE)
+            continue;
+        SCOPED_TRACE(object->data.hauntableID);
+        ASSERT_TRUE(pilot.possess(*object));
+        const Vector2D start = object->position;
+        double farthest = 0;
+        for (const Control way : {Control::Up, Control::Left, Control::Right, Control::Down}) {
+            pilot.hold(way);
+            for (int frame = 0; frame < 150; ++frame) {
+                game.host.runFrames();
+                farthest = std::max(farthest, Vector2D::distance(object->position, start));
+                ASSERT_TRUE(roomOf(*object).contains(object->position.x, object->position.y));
+            }
+            pilot.letGo();
+        }
+        EXPECT_GT(farthest, 15);
+    }
+}
+
+TEST_P(PopulatedBuilding, EverySpecialIsFreedByItsTrigger) {
+    RealGame::building().stats.setAtmosphere(100);
+    for (const int id : plan.specialsList) {
+        const Ghost& special = *GhostManager::instance().ghostIDLookup[id];
+        const Hauntable& trigger = object(special.hauntableTrigger);
+        ASSERT_TRUE(pilot.possess(trigger));
+        ASSERT_FALSE(special.found);
+        pilot.usePower(static_cast<int>(trigger.data.powers.size()) - 1);
+        game.runUntil([&] { return special.found; }, special.ghostName, 5);
+        EXPECT_LT(Vector2D::distance(special.position, special.humanPosition), 300) << special.ghostName;
+    }
+    EXPECT_EQ(RealGame::building().stats.special, 0);
+}
+
+TEST_P(PopulatedBuilding, FrightenedPeopleGetOutOfEveryRoomByDoorAndByWindow) {
+    for (int room = 1; room <= data.rooms; ++room) {
+        SCOPED_TRACE(room);
+        enter();
+        const Building& building = RealGame::building();
+        for (const auto& person : building.people->personList) {
+            person->leaveConversation();
+            person->currentGraphPos = GraphVert::getRandomPosition(building.roomList[room - 1]->verts);
+            person->setTargetGraphPos({});
+        }
+        // Half are kept in a frenzy, and half are made to panic whenever they have calmed down.
+        const auto gotOutBothWays = [&] {
+            for (const auto& person : building.people->personList) {
+                const bool frantic = person->personID % 2 == 0;
+                if (person->fear() < (frantic ? Person::FEAR_FREAKED : Person::FEAR_NERVOUS))
+                    person->setFear(frantic ? 95 : 62);
+            }
+            return building.stats.scared > 0 && building.stats.jumped > 0;
+        };
+        EXPECT_NO_THROW(game.runUntil(gotOutBothWays, "people to leave", 240));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, PopulatedBuilding, testing::Values("museum", "hospital", "theatre", "ship"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace
+} // namespace qel::test
