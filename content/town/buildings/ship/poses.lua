@@ -1,0 +1,32 @@
+-- Tracks that the ship's objects share (see lib/track.lua).
+
+local m = require "lib.motion"
+
+local poses = {}
+
+local function key(frame, pose, ease)
+  local result = { frame, rest = true, ease = ease }
+  for field, value in next, pose do result[field] = value end
+  return result
+end
+
+--- Creeps into `windUp`, if given, springs into `pose` at frame `from`, holds it until `to` and relaxes.
+function poses.hold(from, to, pose, windUp)
+  return { key(from - 3, windUp or {}), key(from + 1, pose, "back"), { to }, key(to + 6, {}) }
+end
+
+--- Eases into `pose` between frames `start` and `from`, holds it until `to` and relaxes.
+function poses.drift(start, from, to, pose)
+  return { { start }, key(from, pose), { to }, key(to + 6, {}) }
+end
+
+--- Shows: comes out of the pose `tucked` at frame `from`, and starts back into it at `to`.
+function poses.emerge(from, to, tucked)
+  return { m.show(from - 2, to + 4),
+           { key(1, tucked), { from - 3 }, key(from + 2, {}, "back"), { to }, key(to + 5, tucked, "in") } }
+end
+
+--- Draws a group twice, the second time mirrored about its pivot: wings, legs, claws.
+poses.pair = { copies = { m.at {}, m.at { sx = -1 } } }
+
+return poses
