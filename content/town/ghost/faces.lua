@@ -10,6 +10,6 @@ local GHOSTS = { "boy", "actor", "pharaoh", "phantom", "captain", "diver", "thie
 local MOODS = { "squint", "fierce", "gape", "laugh", "dizzy", "sly", "sad" }
 
 local faces = { ghosts = {}, moods = {} }
-for number, name in ipairs(GHOSTS) do faces.ghosts[number] = svg.picture(drawing.pieces[name] or drawing.pieces.boy) end
+for number, name in ipairs(GHOSTS) do faces.ghosts[number] = svg.picture(svg.piece(drawing, name)) end
 for _, name in ipairs(MOODS) do faces.moods[name] = svg.picture(svg.piece(drawing, name)) end
 return faces

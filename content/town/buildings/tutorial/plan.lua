@@ -2,6 +2,7 @@
 -- coordinates; the lesson's panels hang in the sky above the roof.
 
 local building = require "lib.building"
+local ghost = require "town.ghost.ghost"
 
 return building.plan {
   rooms = {
@@ -12,4 +13,5 @@ return building.plan {
       objects = { { "hospital/bell", 330, -86 } },
     },
   },
+  alsoInAtlas = function(atlas) ghost.addTo(atlas) end,
 }
