@@ -26,7 +26,7 @@ SmallHouse::SmallHouse() {
         {-660, -940, 40, 980}, {620, -940, 40, 980},
     };
     addObject(STATUE, HauntableData::MOVE_NONE, 1, {-500, -30});
-    addObject(CHAIR, HauntableData::MOVE_SLIDE, 1, {-250, -30});
+    addObject(CHAIR, HauntableData::MOVE_SIDE, 1, {-250, -30});
     addObject(VASE, HauntableData::MOVE_FLOAT, 2, {150, -30});
     addObject(LAMP, HauntableData::MOVE_SWING, 2, {450, -340}, 100);
     addObject(COFFIN, HauntableData::MOVE_NONE, 3, {0, -430});

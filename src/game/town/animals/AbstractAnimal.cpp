@@ -6,6 +6,7 @@
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "game/town/ghosts/Hearing.h"
 
 #include <algorithm>
 
@@ -22,8 +23,7 @@ AbstractAnimal::AbstractAnimal(const AnimalHome& home, std::span<const char* con
       _moktoPlayer(home.moktoPlayer), _sounds(sounds), _pathID(home.moktoPlayer.getPathID(home.path)) {}
 
 void AbstractAnimal::playSoundEffect() const {
-    const double distance = Vector2D::distance(position, ghost().position);
-    const double volume = FULL_VOLUME_DISTANCE / std::max(distance, FULL_VOLUME_DISTANCE);
+    const double volume = heardVolume(position, FULL_VOLUME_DISTANCE);
     if (volume > FAINTEST_VOLUME)
         Audio::sfx->playShortAudioFile(concat("sfx/animals/", _sounds[Random::below(_sounds.size())], ".mp3"),
                                        volume);

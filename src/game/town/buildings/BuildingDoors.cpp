@@ -3,7 +3,7 @@
 #include "framework/audio/Audio.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
-#include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/Hearing.h"
 #include "game/town/people/BuildingPeople.h"
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Random.h"
@@ -21,7 +21,6 @@ constexpr int LAST_FRAME = 30;
 
 constexpr int SOUND_VARIANTS = 3;
 constexpr double FULL_VOLUME_DISTANCE = 50;
-constexpr double FULL_PAN_DISTANCE = 500;
 
 } // namespace
 
@@ -103,9 +102,8 @@ void BuildingDoors::playSound(const Door& door, const char* movement) const {
     if (sound == doorSoundLookup.end() || !door.position)
         return;
 
-    const Vector2D fromGhost = door.position->subtract(GhostManager::instance().currentGhost->position);
-    const double volume = FULL_VOLUME_DISTANCE / std::max(fromGhost.length(), FULL_VOLUME_DISTANCE);
-    const double pan = std::clamp(fromGhost.x / FULL_PAN_DISTANCE, -1.0, 1.0);
+    const double volume = heardVolume(*door.position, FULL_VOLUME_DISTANCE);
+    const double pan = heardPan(*door.position);
     const int variant = 1 + Random::below(SOUND_VARIANTS);
     Audio::sfx->playShortAudioFile(concat("sfx/doors/", sound->second, movement, variant, ".mp3"), volume, 0,
                                    pan);

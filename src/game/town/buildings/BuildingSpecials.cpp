@@ -8,6 +8,7 @@
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
+#include "game/town/ghosts/Hearing.h"
 
 #include <algorithm>
 
@@ -21,10 +22,8 @@ constexpr double PRE_TRIGGER_ATMOSPHERE = 0.5;
 constexpr double RISING_SPEED = 10;
 
 void mutter(const Ghost& special) {
-    const double distance =
-        Vector2D::distance(GhostManager::instance().currentGhost->position, special.humanPosition);
     Audio::speech->playShortAudioFile(special.voiceFile(Random::next() > 0.5 ? "speak 1" : "speak 2"),
-                                      FULL_VOLUME_DISTANCE / std::max(distance, FULL_VOLUME_DISTANCE));
+                                      heardVolume(special.humanPosition, FULL_VOLUME_DISTANCE));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ public:
     static constexpr int DISPLAY_HAUNTING_THIRD = 6;
 
     static constexpr int MOVE_NONE = HauntableData::MOVE_NONE;
-    static constexpr int MOVE_SIDE = HauntableData::MOVE_SLIDE;
+    static constexpr int MOVE_SIDE = HauntableData::MOVE_SIDE;
     static constexpr int MOVE_FLOAT = HauntableData::MOVE_FLOAT;
     static constexpr int MOVE_SWING = HauntableData::MOVE_SWING;
 

@@ -12,7 +12,7 @@ namespace qel {
 struct HauntableData {
     static constexpr int MOVE_NONE = 0;
     /// Sideways, without turning.
-    static constexpr int MOVE_SLIDE = 1;
+    static constexpr int MOVE_SIDE = 1;
     static constexpr int MOVE_FLOAT = 2;
     /// On a pivot at its group's origin.
     static constexpr int MOVE_SWING = 3;

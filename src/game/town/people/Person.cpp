@@ -2,7 +2,7 @@
 
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
-#include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/Hearing.h"
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphVert.h"
 #include "game/town/people/BuildingPeople.h"
@@ -26,7 +26,6 @@ constexpr int HAUNT_LOOK_TICKS = 50;
 constexpr int HAUNT_LOOK_EXTRA_TICKS = 30;
 
 constexpr double FULL_VOICE_DISTANCE = 75;
-constexpr double FULL_PAN_DISTANCE = 500;
 
 /// The heads and the bodies of each age come as a run of women's frames and then as many men's.
 struct Build {
@@ -50,9 +49,6 @@ Person::PathIDs findPathIDs(const MoktoPlayer& player) {
     };
 }
 
-const Vector2D& ghostPosition() {
-    return GhostManager::instance().currentGhost->position;
-}
 
 } // namespace
 
@@ -195,11 +191,11 @@ void Person::say(PersonVoice::Line line) const {
 }
 
 double Person::voiceVolume() const {
-    return FULL_VOICE_DISTANCE / std::max(Vector2D::distance(position, ghostPosition()), FULL_VOICE_DISTANCE);
+    return heardVolume(position, FULL_VOICE_DISTANCE);
 }
 
 double Person::voicePan() const {
-    return std::clamp((position.x - ghostPosition().x) / FULL_PAN_DISTANCE, -1.0, 1.0);
+    return heardPan(position);
 }
 
 } // namespace qel

@@ -19,7 +19,7 @@ double jitter(double reach) {
     return reach * (2 * Random::next() - 1);
 }
 
-void release(Person& person) {
+void personLeaves(Person& person) {
     person.convo = nullptr;
     person.lookAhead();
     person.pickNewPos();
@@ -86,7 +86,7 @@ void PersonConvo::leave(Person& person) {
             --_onLeftNum;
         else if (member.position > _spot.dist)
             --_onRightNum;
-        release(person);
+        personLeaves(person);
         _members.erase(_members.begin() + i);
         if (i < _talker)
             --_talker;
@@ -94,7 +94,7 @@ void PersonConvo::leave(Person& person) {
     }
 
     if (membersNum() == 1) {
-        release(*_members.front().person);
+        personLeaves(*_members.front().person);
         _members.clear();
     }
 }

@@ -35,7 +35,7 @@ void PersonThinkingAction::act() {
 
 void PersonThinkingAction::think() {
     if (person->isExiting) {
-        person->stride(person->runningAccel);
+        runOut();
     } else if (person->isLeaving) {
         moveTowardsTarget();
     } else if (person->isShocked || person->isJumping) {
@@ -53,6 +53,11 @@ void PersonThinkingAction::think() {
         state = STATE_NOTHING;
         pickNewActivity();
     }
+}
+
+/// On along the line of the exit edge, past its end, until the person is out of sight.
+void PersonThinkingAction::runOut() {
+person->stride(person->runningAccel);
 }
 
 void PersonThinkingAction::moveTowardsTarget() {

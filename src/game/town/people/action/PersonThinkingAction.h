@@ -34,6 +34,7 @@ protected:
 private:
     void think();
     void converse();
+void runOut();
     void moveTowardsTarget();
 
     int _curiosityCheck = 0;
