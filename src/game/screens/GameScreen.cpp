@@ -1,5 +1,6 @@
 #include "game/screens/GameScreen.h"
 
+#include "framework/audio/Audio.h"
 #include "framework/control/ControlSwitchManager.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/texture/TextureManager.h"
@@ -42,7 +43,10 @@ GameScreen::GameScreen() {
     shouldLoad = true;
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() {
+    if (_vignette)
+        playVignette = nullptr;
+}
 
 Ghost& GameScreen::playerGhost() {
     return *GhostManager::instance().currentGhost;
@@ -67,6 +71,7 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
     GhostManager::instance().setAtlasName(atlases::PEOPLE_GHOSTS.name);
     _vignette = std::make_unique<ScareVignette>(std::make_unique<MoktoPlayer>(
         MoktoFormatter::getFromAmfFile("town/vignette/vignette.amf"), atlases::SKY_GROUND_SIGNS.name, "vig"));
+    playVignette = [this] { _vignette->play(); };
     _town = std::make_unique<Town>();
 
     _hud = std::make_unique<HUD>();
@@ -87,6 +92,7 @@ void GameScreen::enterFinish(AbstractScreen* oldScreen) {
 void GameScreen::exitStart(AbstractScreen* newScreen) {
     PausableScreen::exitStart(newScreen);
     stopPlaying();
+    GhostManager::instance().leaveHauntables();
     _glyphs.clear();
 }
 
@@ -96,6 +102,7 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
     _currentBuilding = nullptr;
     _town.reset();
     _hud.reset();
+    playVignette = nullptr;
     _vignette.reset();
     for (const AtlasEntry* atlas : SHARED_ATLASES)
         TextureManager::destroyAtlas(atlas->name);
@@ -117,7 +124,7 @@ void GameScreen::update() {
 
     QelGameStats::updateAchievements();
     if (QelGameStats::checkComplete())
-        leaveFor<EndingScreen>();
+        leave([this] { playEnding(); });
     if (QelController::controller.start.justOn())
         cheatToEnding();
     resetController();
@@ -189,7 +196,7 @@ void GameScreen::onOverlayExit(int action) {
 }
 
 void GameScreen::quitToTitle() {
-    leaveFor<TitleScreen>();
+    leave([this] { gotoTitle(); });
 }
 
 void GameScreen::cheatToEnding() {
@@ -198,13 +205,20 @@ void GameScreen::cheatToEnding() {
           Ghost::GHOST_NURSE, Ghost::GHOST_PHANTOM, Ghost::GHOST_PHARAOH, Ghost::GHOST_THIEF})
         GhostManager::instance().findGhost(id);
     QelGameStats::save();
-    leaveFor<EndingScreen>();
+    leave([this] { playEnding(); });
 }
 
-template <class Screen>
-void GameScreen::leaveFor() {
+void GameScreen::leave(std::function<void()> onClosed) {
     stopPlaying();
-    closeIris([this] { screenManager->replaceScreen(std::make_unique<Screen>()); });
+    closeIris(std::move(onClosed));
+}
+
+void GameScreen::gotoTitle() {
+    screenManager->replaceScreen(std::make_unique<TitleScreen>());
+}
+
+void GameScreen::playEnding() {
+    screenManager->replaceScreen(std::make_unique<EndingScreen>());
 }
 
 void GameScreen::stopPlaying() {
@@ -213,7 +227,8 @@ void GameScreen::stopPlaying() {
     _irisTimer.stop();
     closeOverlay();
     ControlSwitchManager::mouseEnabled = false;
-    GhostManager::instance().leaveHauntables();
+    // A pushed object falls silent now, but keeps its ghost for as long as the closing iris shows them.
+    Audio::sfx->stopLongAudio();
 }
 
 void GameScreen::openIrisAfter(double milliseconds) {

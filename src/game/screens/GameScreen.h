@@ -25,6 +25,9 @@ class Town;
 /// GameScreen.cpp has the entry, the frame and the exit; GameScreenBuildings.cpp the moves between buildings.
 class GameScreen final : public PausableScreen {
 public:
+    /// What the town calls for a scare that is big enough. Empty while there is no play screen.
+    static inline std::function<void()> playVignette;
+
     GameScreen();
     ~GameScreen() override;
 
@@ -55,9 +58,10 @@ private:
     void feedSideArrow();
     void cheatToEnding();
 
-    /// Closes the iris on the player's ghost and then gives way to a new `Screen`.
-    template <class Screen>
-    void leaveFor();
+    /// Stops the game and closes the iris on the player's ghost, for good.
+    void leave(std::function<void()> onClosed);
+    void gotoTitle();
+    void playEnding();
     void stopPlaying();
 
     void openIrisAfter(double milliseconds);

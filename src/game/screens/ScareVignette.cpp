@@ -1,7 +1,6 @@
 #include "game/screens/ScareVignette.h"
 
 #include "framework/audio/Audio.h"
-#include "game/town/hauntables/Vignette.h"
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -23,11 +22,9 @@ ScareVignette::ScareVignette(std::unique_ptr<MoktoPlayer> player) : _player(std:
     _player->graphic->setScale(SCALE);
     _player->graphic->setVisible(false);
     _player->gotoAndStop(1);
-    vignetteHook = [this] { play(); };
 }
 
 ScareVignette::~ScareVignette() {
-    vignetteHook = nullptr;
     if (_timeout.running())
         stop();
 }

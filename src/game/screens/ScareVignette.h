@@ -11,7 +11,7 @@ class Sprite;
 
 /// The flourish that marks a big scare: a short animation over the whole view and a musical sting, with the
 /// music dimmed beneath it. Dimming leaves the player's own music volume alone, so that one is what gets
-/// saved and what the options page changes. While this lives it answers the town's `vignetteHook`.
+/// saved and what the options page changes.
 class ScareVignette {
 public:
     explicit ScareVignette(std::unique_ptr<MoktoPlayer> player);

@@ -104,6 +104,8 @@ void TutorialScreen::addGhost() {
 
     GhostManager::instance().setAtlasName(_tutorialBuilding->atlasNameFore);
     _tutorialBuilding->addGhost(ghost);
+    // In a second game the tail still counts as drawn in, somewhere else, by the last possession.
+    ghost.resetSuck();
     for (int step = 0; step < TAIL_SUCK_STEPS; ++step)
         ghost.suckTail(1);
 }
@@ -205,10 +207,11 @@ void TutorialScreen::finishLesson() {
     Ghost& ghost = playerGhost();
     ghost.leavingEnabled = true;
     _timer.stop();
-    const auto onClosed = [this] {
-        _timer.start(CLOSED_MS, [this] { screenManager->replaceScreen(std::make_unique<GameScreen>()); });
-    };
-    _hud->irisOut(onClosed, ghost.position.x, ghost.position.y);
+    _hud->irisOut([this] { gotoNextScreen(); }, ghost.position.x, ghost.position.y);
+}
+
+void TutorialScreen::gotoNextScreen() {
+    _timer.start(CLOSED_MS, [this] { screenManager->replaceScreen(std::make_unique<GameScreen>()); });
 }
 
 void TutorialScreen::update() {

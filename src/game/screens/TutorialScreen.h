@@ -52,6 +52,7 @@ private:
     bool holds(TutorialStep::When condition) const;
     void playLine(int line);
     void finishLesson();
+    void gotoNextScreen();
 
     BuildingStats _stats; ///< The lesson's own; it is never saved.
     std::shared_ptr<Building> _tutorialBuilding;

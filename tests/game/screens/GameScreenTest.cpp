@@ -13,7 +13,6 @@
 #include "game/screens/TutorialScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/GhostManager.h"
-#include "game/town/hauntables/Vignette.h"
 #include "game/town/hud/HUD.h"
 #include "mokto/player/MoktoPlayerController.h"
 #include "platform/host/Keys.h"
@@ -70,9 +69,9 @@ TEST_F(Screens, TheVignetteDimsTheMusicButNeverThePlayersSetting) {
     Audio::music->setVolume(1);
     const double full = music->volume();
 
-    vignetteHook();
+    GameScreen::playVignette();
     host.advance(1000);
-    vignetteHook();
+    GameScreen::playVignette();
     host.advance(1000);
     EXPECT_DOUBLE_EQ(music->volume(), full * 0.3);
     QelGameStats::save();
@@ -115,11 +114,11 @@ TEST_F(Screens, AGameQuitInsideAnObjectContinuesAndLeavesNothingBehind) {
     const int players = MoktoPlayerController::playerCount();
     possessAt(-500, -30);
     ASSERT_TRUE(ghost().haunting);
-    vignetteHook();
+    GameScreen::playVignette();
     quitToTitle();
 
     TitleScreen& title = await<TitleScreen>();
-    EXPECT_FALSE(vignetteHook);
+    EXPECT_FALSE(GameScreen::playVignette);
     host.tapKey('A');
     EXPECT_EQ(title.dialogue(), TitleScreen::Dialogue::NewGame);
     host.tapKey('A');
@@ -132,6 +131,39 @@ TEST_F(Screens, AGameQuitInsideAnObjectContinuesAndLeavesNothingBehind) {
     EXPECT_EQ(QelGameStats::clock.hauntablesPossessed, 1);
     EXPECT_EQ(QelGameStats::museum.hauntsTotal, hauntsTotal);
     EXPECT_EQ(MoktoPlayerController::playerCount(), players);
+}
+
+TEST_F(Screens, APushedObjectFallsSilentAtOnceButKeepsItsGhostUntilTheIrisHasClosed) {
+    GameScreen& town = skipToTown();
+    host.advance(1200);
+    ghost().position = {860, -900};
+    ASSERT_TRUE(host.runUntil([&] { return ghost().building->buildingName == "theatre"; }));
+    possessAt(-250, -30);
+    host.pressKey(key::RIGHT);
+    host.runFrames(5);
+    const auto* creak = host.recordedAudio().last("sfx/hauntables/WOOD CREAK.mp3");
+    ASSERT_TRUE(creak && creak->playback->isPlaying());
+    const auto playback = creak->playback;
+
+    host.tapKey(key::ENTER);
+    ASSERT_TRUE(town.isLeaving());
+    EXPECT_FALSE(playback->isPlaying());
+    EXPECT_FALSE(ghost().faceVisible()) << "it would show where the ghost went in";
+    await<EndingScreen>();
+    EXPECT_FALSE(ghost().haunting);
+}
+
+TEST_F(Screens, TheTutorialOfASecondGameAlsoBeginsWithTheTailDrawnIn) {
+    skipToTown();
+    possessAt(-500, -30);
+    ASSERT_TRUE(ghost().haunting);
+    game.screenManager()->replaceScreen(std::make_unique<TutorialScreen>());
+    await<TutorialScreen>();
+    host.advance(1200);
+
+    const auto& tail = dynamic_cast<const Sprite&>(*ghost().graphics->children().front());
+    ASSERT_EQ(tail.numChildren(), GhostTail::LENGTH);
+    EXPECT_TRUE(std::ranges::none_of(tail.children(), [](const auto& piece) { return piece->visible(); }));
 }
 
 TEST_F(Screens, TheTutorialWaitsForThePlayerAndLeavesItsObjectToTheTown) {

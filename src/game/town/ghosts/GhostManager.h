@@ -39,8 +39,8 @@ public:
     /// Puts that ghost in the current ghost's place. Not while the current ghost is inside an object.
     void replaceGhost(int ghostID);
 
-    /// Puts every ghost out of the object it is in, and stops that object's sound. A screen calls it as
-    /// soon as it starts to leave the town.
+    /// Puts every ghost out of the object it is in, and stops that object's sound. A screen calls it once
+    /// the town is out of sight.
     void leaveHauntables();
 
     /// Clears every ghost's references to a building that is going, and to its objects.

@@ -4,13 +4,13 @@
 #include "game/QelConfig.h"
 #include "game/QelController.h"
 #include "game/data/QelGameStats.h"
+#include "game/screens/GameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingSpecials.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/Steering.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
-#include "game/town/hauntables/Vignette.h"
 #include "game/town/people/BuildingPeople.h"
 #include "platform/core/Text.h"
 #include "platform/host/Timer.h"
@@ -236,8 +236,8 @@ void HauntingAction::scare(double strength, double volume) {
     for (const auto& person : hauntable.building.people->getPeopleInRoom(hauntable.roomID))
         total += _scareModel.scare(*person, _ghost->position, strength, volume);
 
-    if (total > VIGNETTE_TOTAL && strength > VIGNETTE_STRENGTH && vignetteHook)
-        vignetteHook();
+    if (total > VIGNETTE_TOTAL && strength > VIGNETTE_STRENGTH && GameScreen::playVignette)
+        GameScreen::playVignette();
 }
 
 /// The display states are numbered like the states, but an object that only coasts shows as still.

@@ -1,7 +1,7 @@
 #include "game/QelConfig.h"
 #include "game/data/QelGameStats.h"
+#include "game/screens/GameScreen.h"
 #include "game/town/hauntables/BuildingHauntables.h"
-#include "game/town/hauntables/Vignette.h"
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/display/Image.h"
 #include "support/HauntingFixture.h"
@@ -136,7 +136,7 @@ TEST_F(HauntingActionTest, ScaresOnlyItsRoomAndBringsOnTheVignetteWithAStrongSca
     powers[1].strength = 61;
     powers[0].volume = powers[1].volume = 100;
     int vignettes = 0;
-    vignetteHook = [&] { ++vignettes; };
+    GameScreen::playVignette = [&] { ++vignettes; };
     enter(4);
     stats.setAtmosphere(40);
     possess(SmallHouse::STATUE);
