@@ -4,6 +4,7 @@
 #include "framework/control/ControlSwitchManager.h"
 #include "framework/texture/TextureManager.h"
 #include "framework/utils/FrameTime.h"
+#include "game/HitArea.h"
 #include "game/QelController.h"
 #include "game/QelMusic.h"
 #include "game/data/QelGameStats.h"
@@ -45,9 +46,7 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
     irisIn();
 
     _screenClick = std::make_unique<MoktoClick>(*_screenPlayer);
-    _screenClick->addArea(
-        "menuBtn", [this](const std::string&) { gotoTitle(); }, MENU_BUTTON.x, MENU_BUTTON.y,
-        MENU_BUTTON.width, MENU_BUTTON.height, 0, AREA_SCALE);
+    addHitArea(*_screenClick, "menuBtn", {MENU_BUTTON}, [this] { gotoTitle(); });
     _screenClick->update();
     _glyphs.add(*_screenPlayer, "menuBtn.key", QelController::controller.next);
     Audio::music->playLongAudioID(QelMusic::MENU);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/Glyphs.h"
+#include "game/Glyphs.h"
 #include "game/screens/PausableScreen.h"
 #include "platform/core/Geometry.h"
 #include "platform/host/Timer.h"

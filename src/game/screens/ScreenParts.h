@@ -14,9 +14,6 @@ class BinaryControlFeature;
 class Image;
 class MoktoPlayer;
 
-/// Hit areas are measured on the layouts, which are three quarters of the designed size.
-inline constexpr double AREA_SCALE = 4.0 / 3;
-
 /// A player of the animation in `file`, drawing with the atlas's first list of textures.
 std::unique_ptr<MoktoPlayer> makePlayer(const std::string& file, const AtlasEntry& atlas);
 

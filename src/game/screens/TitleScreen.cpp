@@ -4,6 +4,7 @@
 #include "framework/control/ControlSwitchManager.h"
 #include "framework/texture/TextureManager.h"
 #include "framework/utils/FrameTime.h"
+#include "game/HitArea.h"
 #include "game/QelController.h"
 #include "game/QelMusic.h"
 #include "game/data/QelGameStats.h"
@@ -59,9 +60,7 @@ void TitleScreen::enterStart(AbstractScreen* oldScreen) {
 void TitleScreen::addAreas() {
     _screenClick = std::make_unique<MoktoClick>(*_screenPlayer);
     const auto add = [this](const char* path, Rect area, double degrees, std::function<void()> action) {
-        _screenClick->addArea(
-            path, [action = std::move(action)](const std::string&) { action(); }, area.x, area.y, area.width,
-            area.height, degrees, AREA_SCALE);
+        addHitArea(*_screenClick, path, {area, degrees}, std::move(action));
     };
     add("continueBtn", {328, -223, 127, 118}, MENU_TILT_DEGREES,
         [this] { showDialogue(Dialogue::Continue); });

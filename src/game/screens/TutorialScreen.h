@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/Glyphs.h"
 #include "game/data/BuildingStats.h"
-#include "game/screens/Glyphs.h"
 #include "game/screens/PausableScreen.h"
 #include "game/screens/TutorialSteps.h"
 #include "platform/host/Timer.h"

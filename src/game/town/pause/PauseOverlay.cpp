@@ -2,6 +2,7 @@
 
 #include "framework/apis/API.h"
 #include "framework/control/ControlSwitchManager.h"
+#include "game/HitArea.h"
 #include "game/QelAchievements.h"
 #include "game/QelController.h"
 #include "game/data/QelGameStats.h"
@@ -28,8 +29,6 @@ constexpr int PLAIN_FRAME = 1;
 constexpr int SELECTED_FRAME = 2;
 constexpr double STICK_THRESHOLD = 0.9;
 
-/// The areas are measured on a layout three quarters the size of the screen's.
-constexpr double AREA_SCALE = 4.0 / 3;
 constexpr Rect BACK_AREA{-230, 165, 103, 41};
 constexpr Rect OK_AREA{104, 165, 124, 41};
 
@@ -72,16 +71,6 @@ constexpr std::array ACHIEVEMENT_MARKS{
     QelAchievements::SPICE_OF_LIFE,
 };
 
-struct Glyph {
-    const char* path;
-    const std::optional<ControlFeatureDisplay>& display;
-};
-constexpr std::array<Glyph, 3> GLYPHS{{
-    {"infoBack", QelController::controller.back.display},
-    {"backBtn.key", QelController::controller.back.display},
-    {"okBtn.key", QelController::controller.next.display},
-}};
-
 /// The page under which a page's items are listed.
 int menuOf(int page) {
     return page == PauseOverlay::PAGE_QUIT_GAME ? CONFIRM : page;
@@ -93,12 +82,7 @@ PauseOverlay::PauseOverlay() : _optionsMokto(std::make_unique<MoktoSolo>("screen
     _optionsMokto->load([this] { onLoad(); });
 }
 
-PauseOverlay::~PauseOverlay() {
-    if (!isLoaded())
-        return;
-    for (const Glyph& glyph : GLYPHS)
-        ControlSwitchManager::removeMokto(*_optionsMokto->player, glyph.path, *glyph.display);
-}
+PauseOverlay::~PauseOverlay() = default;
 
 std::shared_ptr<Sprite> PauseOverlay::graphic() const {
     return isLoaded() ? _optionsMokto->player->graphic : nullptr;
@@ -110,23 +94,21 @@ void PauseOverlay::onLoad() {
     _optionsClick = std::make_unique<MoktoClick>(player);
     addAreas();
     _options = std::make_unique<OptionsPage>(player, *_optionsClick);
-    for (const Glyph& glyph : GLYPHS)
-        ControlSwitchManager::addMokto(player, glyph.path, *glyph.display);
+    const QelController& controls = QelController::controller;
+    _glyphs.add(player, "infoBack", controls.back);
+    _glyphs.add(player, "backBtn.key", controls.back);
+    _glyphs.add(player, "okBtn.key", controls.next);
 }
 
 void PauseOverlay::addAreas() {
-    const auto add = [this](const char* path, const Rect& area, int number, auto onClick) {
-        _optionsClick->addArea(
-            path, [onClick](const std::string&) { onClick(); }, area.x, area.y, area.width, area.height, 0,
-            AREA_SCALE, number);
-    };
-    add("backBtn", BACK_AREA, 0, [this] { back(); });
-    add("okBtn", OK_AREA, 0, [] {});
+    addHitArea(*_optionsClick, "backBtn", {BACK_AREA}, [this] { back(); });
+    addHitArea(*_optionsClick, "okBtn", {OK_AREA}, [] {});
     for (const Item& item : ITEMS) {
         const bool offered = item.page != OPTIONS || (item.number >= OptionsPage::firstItem() &&
                                                       item.number <= OptionsPage::lastItem());
         if (offered)
-            add(item.path, item.area, item.number, [this, number = item.number] { click(number); });
+            addHitArea(*_optionsClick, item.path, {item.area, 0, item.number},
+                       [this, number = item.number] { click(number); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Glyphs.h"
 #include "game/town/pause/OptionsPage.h"
 #include "platform/core/Signal.h"
 
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<MoktoSolo> _optionsMokto;
     std::unique_ptr<MoktoClick> _optionsClick;
     std::unique_ptr<OptionsPage> _options;
+    Glyphs _glyphs;
     int _currentPage = 0;
     int _currentSelection = 0; ///< an item of the page, counted from 1; 0 for none
 };

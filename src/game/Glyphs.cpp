@@ -1,4 +1,4 @@
-#include "game/screens/Glyphs.h"
+#include "game/Glyphs.h"
 
 #include "framework/control/ControlSwitchManager.h"
 #include "game/QelController.h"
@@ -7,7 +7,7 @@ namespace qel {
 
 void Glyphs::add(MoktoPlayer& player, std::string path, const AbstractControlFeature& feature) {
     ControlSwitchManager::addMokto(player, path, feature.display.value());
-    _glyphs.push_back({&player, std::move(path), &feature});
+    _glyphs.push_back({&player, std::move(path), &*feature.display});
 }
 
 void Glyphs::addHud(MoktoPlayer& hudPlayer) {
@@ -20,7 +20,7 @@ void Glyphs::addHud(MoktoPlayer& hudPlayer) {
 
 void Glyphs::clear() {
     for (const Glyph& glyph : _glyphs)
-        ControlSwitchManager::removeMokto(*glyph.player, glyph.path, *glyph.feature->display);
+        ControlSwitchManager::removeMokto(*glyph.player, glyph.path, *glyph.display);
     _glyphs.clear();
 }
 

@@ -7,8 +7,9 @@ namespace qel {
 
 class AbstractControlFeature;
 class MoktoPlayer;
+struct ControlFeatureDisplay;
 
-/// A screen's registrations with the control switch: the clips that show which key or button works a
+/// A menu's registrations with the control switch: the clips that show which key or button works a
 /// feature. They are taken back by `clear` or when this goes, which must be before their players do.
 class Glyphs {
 public:
@@ -28,7 +29,7 @@ private:
     struct Glyph {
         MoktoPlayer* player;
         std::string path;
-        const AbstractControlFeature* feature;
+        const ControlFeatureDisplay* display; ///< Only compared when taken back, so it may be gone by then.
     };
 
     std::vector<Glyph> _glyphs;
