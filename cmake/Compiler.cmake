@@ -16,3 +16,7 @@ if(QEL_SANITIZE)
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
 endif()
+
+if(QEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

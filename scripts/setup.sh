@@ -1,10 +1,18 @@
-# Shared by the scripts: moves to the project's root and installs the packages that are missing.
+# Shared by the scripts: moves to the project's root, and offers installing and building.
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+packages_in() {
+    local group
+    for group; do
+        awk -v wanted="[$group]" '{ sub(/#.*/, "") } /^\[/ { inside = $1 == wanted; next } inside' scripts/packages.txt
+    done
+}
+
+# install_missing_packages GROUP...
 install_missing_packages() {
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' scripts/packages.txt); do
+    for package in $(packages_in "$@"); do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
             missing+=("$package")
     done
@@ -22,5 +30,3 @@ build() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
     cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }
-
-install_missing_packages

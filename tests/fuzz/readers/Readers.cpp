@@ -1,0 +1,126 @@
+#include "fuzz/readers/Readers.h"
+
+#include "framework/assets/AssetCache.h"
+#include "game/data/QelGameSave.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/graph/Graph.h"
+#include "game/town/physics/BuildingPhysics.h"
+#include "mokto/export/MoktoFormatter.h"
+#include "mokto/player/MoktoPlayer.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/image/Atf.h"
+#include "platform/storage/Files.h"
+#include "support/Folders.h"
+
+#include <algorithm>
+
+namespace qel::test {
+namespace {
+
+constexpr std::size_t TEXTURES = 256;
+
+Bytes baked(const std::string& path) {
+    return *files::read(buildFolder() / "assets" / path);
+}
+
+void useClip(ByteView bytes) {
+    MoktoPlayer player(MoktoFormatter::getFromAmfBytes(bytes));
+    player.setTextureList(std::make_shared<TextureList>(TEXTURES, Texture::fromColour(1, 1, {})));
+    for (int frame = 1; frame < 8; ++frame) {
+        player.update(40);
+        player.gotoAndPlayByID(frame, frame % 3);
+        player.render();
+    }
+}
+
+std::vector<Bytes> clipSeeds() {
+    return {baked("amf/town/signs/signs.amf"), baked("amf/screens/options/options.amf")};
+}
+
+void useBuilding(ByteView bytes) {
+    BuildingStats stats(0, 0);
+    const auto building = std::make_shared<Building>(Building::BUILDING_TUTORIAL, "tutorial", stats);
+    building->init(std::make_shared<BuildingData>(BuildingData::getFromAmfBytes(bytes)));
+    for (int step = 0; step < 3; ++step)
+        building->physics->simulate();
+    const Graph& graph = *building->graph;
+    if (!graph.vertsList.empty())
+        graph.findPathPos({graph.vertsList.front(), 0}, {graph.vertsList.back(), 0});
+}
+
+std::vector<Bytes> buildingSeeds() {
+    // A real building with a few of its objects, and small clips in place of the big ones.
+    BuildingData data = BuildingData::getFromAmfBytes(baked("amf/town/buildings/museum/buildingData.amf"));
+    const auto small = MoktoFormatter::getFromAmfBytes(baked("amf/town/signs/signs.amf"));
+    data.roomsData = small;
+    data.roomsBG2Data = data.roomsBGData = data.specialsData = data.foregroundData = data.wallsData = nullptr;
+    data.animalsFrontData = data.animalsBackData = nullptr;
+    std::ranges::stable_sort(data.hauntables, {}, &HauntableData::moveType);
+    const auto sameMoves = std::ranges::unique(data.hauntables, {}, &HauntableData::moveType);
+    data.hauntables.erase(sameMoves.begin(), sameMoves.end());
+    for (HauntableData& kind : data.hauntables)
+        kind.moktoClip = small;
+    return {data.getAmfFile()};
+}
+
+void useSave(ByteView bytes) {
+    // What was accepted must also survive being saved again.
+    const QelGameSave save = QelGameSave::decode(bytes);
+    if (!(QelGameSave::decode(save.encode()) == save))
+        throw std::logic_error("A save changed on its way through a file");
+}
+
+std::vector<Bytes> saveSeeds() {
+    QelGameSave played;
+    played.hasStarted = true;
+    played.ghostsFoundLookup.set(1, true);
+    played.hauntableUsage.increment(65);
+    played.hospital->hauntsUsedLookup[65].set(1, true);
+    return {QelGameSave().encode(), played.encode()};
+}
+
+std::vector<Bytes> cacheSeeds() {
+    AssetCache cache = decodeAssetCache(baked("cch/sound.cch"));
+    cache.erase(std::next(cache.begin(), 3), cache.end());
+    return {encodeAssetCache(cache)};
+}
+
+std::vector<Bytes> atfSeeds() {
+    // The first rows of a real texture.
+    DxtImage image = decodeAtf(baked("atf-dsk-full/town/hauntables/haunt65.atf"));
+    image.height = 2 * DXT_BLOCK_SIDE;
+    image.blocks.resize(dxtByteCount(image.width, image.height, image.format));
+    return {encodeAtf(image)};
+}
+
+void useAtlas(ByteView bytes) {
+    static const auto page = std::make_shared<TexturePage>(Bitmap(2048, 2048));
+    TextureAtlas atlas(TextureAtlas::parseDescription(asText(bytes)));
+    atlas.attach(page, 0.5);
+    for (const auto& texture : atlas.textures())
+        texture->quad(texture->width(), texture->height(), {0, 0, 1, 1});
+}
+
+std::vector<Bytes> atlasSeeds() {
+    return {baked("xml/town/skygroundsigns/skygroundsigns.xml"), baked("xml/screens/painting/painting.xml")};
+}
+
+} // namespace
+
+const std::vector<Reader>& readers() {
+    MoktoFormatter::registerClasses();
+    BuildingData::registerClasses();
+    QelGameSave::registerClasses();
+    static const std::vector<Reader> all{
+        {"clip", useClip, clipSeeds},
+        {"building", useBuilding, buildingSeeds},
+        {"save", useSave, saveSeeds},
+        {"cache", [](ByteView bytes) { decodeAssetCache(bytes); }, cacheSeeds},
+        {"atf", [](ByteView bytes) { decompressDxt(decodeAtf(bytes)); }, atfSeeds},
+        {"atlas", useAtlas, atlasSeeds},
+    };
+    return all;
+}
+
+} // namespace qel::test
