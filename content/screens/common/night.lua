@@ -20,12 +20,12 @@ end
 
 local wave = night.wave
 
---- A piece of the drawing as a picture, at a `resolution` of its own if it is soft.
-function night.picture(id, resolution)
-  return svg.picture(svg.piece(drawing, id), { resolution = resolution })
+--- A piece of the drawing as a picture at a `resolution` of its own, perhaps cut to an `area`.
+function night.picture(id, resolution, area)
+  return svg.picture(svg.piece(drawing, id), { resolution = resolution, area = area })
 end
 
-night.sky = svg.picture(pieces.sky, { resolution = 0.4, area = night.VIEW })
+night.sky = night.picture("sky", 0.4, night.VIEW)
 night.moon = { night.picture("moonlight", 0.4), pieces.moon }
 
 --- Stars strewn evenly, but in no rows, from the top of the view down to `bottom`; some twinkle.

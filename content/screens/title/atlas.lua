@@ -15,7 +15,7 @@ local IRIS_X, IRIS_Y = -140, -22
 local BOARD_TURN = 11
 
 local hero = clip.sequence(180, function(frame)
-  local pose = boy.pose(frame, { tail = { -200, 80 - 8 * wave(frame, 90) }, arm = 5 + 22 * wave(frame, 30) })
+  local pose = boy.pose(frame, { tail = -20 + 3 * wave(frame, 90), arm = 5 + 22 * wave(frame, 30) })
   return clip.place(pose, { x = IRIS_X + 6 * wave(frame, 180), y = IRIS_Y + 9 * wave(frame, 90), r = 3 * wave(frame, 90, 0.2) - 4 })
 end)
 
@@ -59,9 +59,9 @@ end
 
 local title = clip.group {
   night.sky, night.stars(-50), night.moon,
-  night.clouds { { -560, -20, 0.9 }, { 370, -300, 1 }, { -160, -440, 1.2 } },
+  night.clouds { { -560, -20, 0.9 }, { 420, -390, 1 }, { 300, 50, 0.6 }, { -160, -440, 1.2 } },
   night.town, bats, smoke, pieces.roof, cat, pieces.post, pieces.name, pieces.motto, hero,
-  signboard { "playBtn", "Play", area = { 328, -223, 127, 118 }, turn = BOARD_TURN, size = 44, emblem = pieces.playMark },
+  signboard { "playBtn", "Play", area = { 328, -223, 127, 118 }, turn = BOARD_TURN, size = 37, emblem = pieces.playMark },
   signboard { "continueBtn", "Continue", area = { 328, -223, 127, 118 }, turn = BOARD_TURN, size = 32, emblem = pieces.playMark },
   signboard { "newGameBtn", "New game", area = { 336, -94, 127, 118 }, turn = BOARD_TURN, size = 28, emblem = pieces.newMark },
   signboard { "optionsBtn", "Options", area = { 355, 44, 107, 75 }, turn = BOARD_TURN, size = 28 },
@@ -72,8 +72,7 @@ local title = clip.group {
 }
 
 local loading = svg.picture {
-  svg.picture('<path d="M-20-56q-60 20-84 62t-70 30q40 44 104 30t90-10z" fill="ghost"/>'), boy.face,
-  svg.picture('<text x="-20" y="136" class="title" font-size="44" text-anchor="middle" fill="lamp">Loading…</text>'),
+  boy.still, svg.picture('<text x="-40" y="136" class="title" font-size="44" text-anchor="middle" fill="lamp">Loading…</text>'),
 }
 
 return {
