@@ -2,6 +2,7 @@
 
 local ghost = require "town.ghost.ghost"
 
-local atlas = { file = "town/peopleghosts/peopleghosts", clips = {}, textures = {} }
+local atlas = { file = "town/peopleghosts/peopleghosts", textures = {},
+                clips = { { prefix = "p", timeline = require "town.people.people", file = "town/people/people.amf" } } }
 ghost.addTo(atlas, "town/ghost/ghost.amf")
 return atlas
