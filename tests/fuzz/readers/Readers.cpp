@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t TEXTURES = 256;
 
 Bytes baked(const std::string& path) {
-    return *files::read(buildFolder() / "assets" / path);
+    return files::read(buildFolder() / "assets" / path).value();
 }
 
 void useClip(ByteView bytes) {
