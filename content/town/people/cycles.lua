@@ -24,23 +24,35 @@ local function stride(time, share)
   return -cos(math.pi * swing), swing
 end
 
+--- What lies under each gait, at a time of a cycle that covers `distance`. A runner kicks up dust at each step.
+local GROUND = {
+  walk = function() return limbs.pieces.floorShadow end,
+  run = function(time, distance)
+    local age = (2 * time + 0.6) % 1
+    local dust = { x = -14 - age * distance / 2, y = -6 * age, s = 0.3 + sin(math.pi * age) }
+    return { limbs.pieces.floorShadow, clip.place(limbs.pieces.dust, dust) }
+  end,
+  climb = function() return false end,
+}
+
 function cycles.legs(figure)
   local height = -figure.hip
-  local function pair(footAt, time, shadow)
-    return { shadow ~= false and limbs.pieces.floorShadow, limbs.leg(figure, "Back", footAt(time + 0.5, 1)),
+  local function pair(footAt, time, ground)
+    return { ground, limbs.leg(figure, "Back", footAt(time + 0.5, 1)),
              limbs.leg(figure, "Front", footAt(time, -1)) }
   end
   local function gait(name, share, footAt)
-    local half = SPEEDS[name] / figure.scale * figure.frames[name] * share / 2
+    local distance = SPEEDS[name] / figure.scale * figure.frames[name]
+    local half = distance * share / 2
     local function foot(time)
       local place, swing = stride(time, share)
       return footAt(half * place, sin(math.pi * swing), sin(TURN * swing))
     end
-    return loop(figure.frames[name], function(time) return pair(foot, time, name ~= "climb") end)
+    return loop(figure.frames[name], function(time) return pair(foot, time, GROUND[name](time, distance)) end)
   end
 
   return clip.labelled {
-    { "stand", pair(function(_, side) return { x = 7 * side } end, 0) },
+    { "stand", pair(function(_, side) return { x = 7 * side } end, 0, limbs.pieces.floorShadow) },
     -- Knock knees.
     { "nervous", loop(TREMBLE_FRAMES, function(time)
       local sag = { x = 1.2 * cos(TURN * time), y = 1 + 1.5 * (1 + sin(TURN * time)) }
@@ -50,7 +62,7 @@ function cycles.legs(figure)
     { "run", gait("run", 0.25, function(along, lift, roll)
       return { x = along - 2 - 0.5 * height * roll, y = -height * (0.42 * lift + 0.12 * math.abs(roll)), r = 62 * roll + 15 * lift }
     end) },
-    { "climb", gait("climb", 0.5, function(along, lift) return { x = 9 - 5 * lift, y = -7 - along, r = 15 * lift } end) },
+    { "climb", gait("climb", 0.5, function(along, lift) return { x = 9 - 5 * lift, y = -0.22 * height - along, r = 15 * lift } end) },
   }
 end
 
@@ -58,7 +70,7 @@ end
 local HANDS = {}
 
 function HANDS.stand(time, front)
-  return { x = (front and -3 or 11) + sin(TURN * time), y = front and 31 or 29 }
+  return { x = (front and -3 or 17) + sin(TURN * time), y = front and 31 or 26 }
 end
 
 --- Fists up under the chin, shaking.
@@ -72,17 +84,17 @@ function HANDS.walk(time, front)
   return { x = 30 * sin(angle), y = 30 * cos(angle) }
 end
 
---- Both arms in the air, waving for help.
-function HANDS.run(time, front)
-  local angle = (front and -0.95 or 0.85) + 0.35 * sin(TURN * time + (front and 0 or 2))
-  local length = front and 36 or 39
+--- Both arms in the air, waving for help. A child's stretch as far as an adult's, to clear the head.
+function HANDS.run(time, front, figure)
+  local angle = (front and -1.05 or 0.95) + 0.3 * sin(TURN * time + (front and 0 or 2))
+  local length = 36 / figure.reach
   return { x = length * sin(angle), y = -length * cos(angle), glove = "spread", bend = front and -1 or 1 }
 end
 
 function HANDS.climb(time, front, figure)
   local place, swing = stride(time + (front and 0.5 or 0), 0.5)
   local half = SPEEDS.climb / figure.scale * figure.frames.climb / 4
-  return { x = (front and 31 or 16) - 4 * sin(math.pi * swing), y = (front and 2 or -8) - half * place / figure.reach, glove = "fist" }
+  return { x = (front and 33 or 22) - 4 * sin(math.pi * swing), y = (front and 3 or -4) - half * place / figure.reach, glove = "fist" }
 end
 
 --- The far hand makes the point; the near one joins in now and then.

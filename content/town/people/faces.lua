@@ -7,7 +7,7 @@ local NOSES, GAZES, GAZE_AHEAD = 14, 21, 10
 local MOUTH_X, MOUTH_Y = 9, 20
 local GENDERS = { { "F", lip = "#7d1230", brow = 1.8, lashes = true }, { "M", lip = "ink", brow = 2.8 } }
 -- How far the pupils roll in eyes of each size.
-local ROLL = { Calm = 3, Wide = 4.4, Huge = 5.6 }
+local ROLL = { Calm = 2.7, Wide = 3.6, Huge = 4.6 }
 
 -- `mouths` follow one another, each for `beat` frames. `shudder` shakes the features, `gape` pumps the mouth.
 local EMOTIONS = {

@@ -84,6 +84,9 @@ local CHILDREN = {
   { "chubby", "amber", "crop", "brown", "freckles", hat = { "souwester", "yellow", "yellow" } },
 }
 
+-- These are tied on, and stay put in a fright.
+local TIED = { turban = true, headwrap = true, kerchief = true, bonnet = true }
+
 local SKULL = [[<path d="$d" fill="skin-dark"/><path d="$d" fill="skin" transform="translate(2 -1.5) scale(.92)"/>
   <path d="$d" fill="none" class="ink"/>]]
 
@@ -96,6 +99,7 @@ local function draw(head)
   for at = 5, #head do layers[#layers + 1] = svg.piece(parts, head[at]) end
 
   local hat = head.hat and svg.piece(svg.load("town/people/hats.svg", { felt = head.hat[2], band = head.hat[3] }), head.hat[1])
+  if hat and TIED[head.hat[1]] then return { bare = svg.picture { layers, hat } } end
   return { bare = svg.picture(layers), hat = hat and svg.picture(hat) }
 end
 

@@ -13,8 +13,8 @@ local track = require "lib.track"
 -- A child is drawn with a head as big as an adult's, then scaled. `hip` is measured from the floor, `shoulder`
 -- and `eyes` from the hip; `reach` is the length of the arms beside an adult's; `frames` are those of a cycle.
 local FIGURES = {
-  { age = "adult", scale = 1, hip = -44, shoulder = -39, eyes = -76, reach = 1, frames = { walk = 16, run = 12, climb = 16 } },
-  { age = "child", scale = 0.74, hip = -26, shoulder = -20, eyes = -55, reach = 0.68, frames = { walk = 10, run = 8, climb = 10 } },
+  { age = "adult", scale = 1, hip = -44, shoulder = -39, eyes = -76, reach = 1, frames = { walk = 16, run = 12, climb = 24 } },
+  { age = "child", scale = 0.74, hip = -26, shoulder = -20, eyes = -55, reach = 0.68, frames = { walk = 10, run = 8, climb = 14 } },
 }
 local BREATH_FRAMES, CHIN, BRIM, NO_SIZE = 72, 26, -26, 0.001
 local JOINTS = { "whole", "torso", "head", "hat", "handFront", "handBack", "footFront", "footBack" }
