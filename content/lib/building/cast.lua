@@ -34,9 +34,10 @@ function cast.specials(plan)
   return #layers > 0 and clip.group(layers)
 end
 
---- The animals behind the rooms, or those in front of the objects.
+--- The animals behind the rooms, or those in front of the objects. The latter are drawn over the plan's
+--- `behindAnimals()`, moving scenery for a building that has no foreground.
 function cast.animals(plan, behind)
-  local layers = {}
+  local layers = { not behind and plan.behindAnimals and plan.behindAnimals() or nil }
   for number, entry in ipairs(plan.animals or {}) do
     if (entry.behind or false) == behind then
       local kind = shape.check(require("town.animals.animals")[entry[1]], plan, "there is no animal '%s'", entry[1])
