@@ -37,8 +37,8 @@ for number, nook in ipairs(NOOKS) do
     clip.place(svg.picture { pieces.alcove, pieces[nook[1]], pieces.frame }, centre),
     clip.place(pieces.bell, bell),
   }
-  dust[number] = clip.place({ clip.place(shared.dust, { x = nook.x, y = nook.y, sx = mirror }), clip.place(shared.bellDust, bell) },
-    { name = "$" .. nook[1] .. "Dust" })
+  local sheet = clip.place(shared["dust" .. number % 3 + 1], { x = nook.x, y = nook.y, sx = mirror })
+  dust[number] = clip.place({ sheet, clip.place(shared.bellDust, bell) }, { name = "$" .. nook[1] .. "Dust" })
   plaques[number] = clip.place({ shared.plaque, clip.place(svg.text(nook[2], { size = 17, colour = "ink", align = "middle" }), { y = 77 }) }, centre)
 end
 

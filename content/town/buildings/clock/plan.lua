@@ -14,7 +14,7 @@ return building.plan {
   rooms = {
     building.room {
       "cellar", left = AXIS - 340, right = AXIS + 340, floor = 204, height = 176,
-      wall = "#2f4350", pattern = "bricks", boards = "#4a4668", lamps = { { 340, -90, 220 } },
+      wall = "#2f4350", pattern = "bricks", boards = "#4a4668", lamps = { { 340, -150, 150 } },
     },
     building.room {
       "hall", left = AXIS - 340, right = AXIS + 340, floor = 0, height = 462,
@@ -22,7 +22,7 @@ return building.plan {
     },
     building.room {
       "chamber", left = AXIS - 460, right = AXIS + 460, floor = -490, height = 880,
-      wall = "#2f3566", pattern = "planks", lamps = { { 460, -438, 430 } },
+      wall = "#2f3566", pattern = "planks",
     },
     building.room { "belfry", left = AXIS - 340, right = AXIS + 340, floor = -1400, height = 262 },
   },
