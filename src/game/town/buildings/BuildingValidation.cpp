@@ -80,10 +80,18 @@ void validateDoors(const BuildingData& data) {
             require(doors.contains(vert->doorName()), "doorsData lacks \"", vert->doorName(), '"');
 }
 
+/// The solver works in single precision, and gives up on bodies far beyond the size of any building.
+bool withinReach(std::initializer_list<double> numbers) {
+    constexpr double REACH = 20000;
+    return std::ranges::all_of(numbers, [](double number) { return std::abs(number) <= REACH; });
+}
+
 void validateGroup(const PhysicsGroup& group) {
-    const auto isFinite = [](const PhysicsBox& box) { return allFinite(box.x, box.y, box.w, box.h, box.r); };
-    require(allFinite(group.x, group.y) && std::ranges::all_of(group.boxes, isFinite), "physics group ",
-            group.id, " has a number that is not finite");
+    const auto isSound = [](const PhysicsBox& box) {
+        return withinReach({box.x, box.y, box.w, box.h, box.r});
+    };
+    require(withinReach({group.x, group.y}) && std::ranges::all_of(group.boxes, isSound), "physics group ",
+            group.id, " has a number that is not finite, or absurdly large");
 }
 
 void validateKind(const HauntableData& kind, const BuildingData& data) {

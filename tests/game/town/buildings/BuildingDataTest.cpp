@@ -45,6 +45,7 @@ TEST(BuildingData, ABrokenFileIsRefusedByName) {
         {[](SmallHouse& h) { h.window->vertLookup[0].second = h.hall; }, "wrong vert"},
         {[](SmallHouse& h) { h.data->physicsHauntableList[0].room = h.data->rooms + 1; }, "a body of"},
         {[](SmallHouse& h) { h.data->physicsWalls.boxes[0].w = std::nan(""); }, "not finite"},
+        {[](SmallHouse& h) { h.data->physicsHauntableList[0].boxes[0].y = 1e30; }, "absurdly large"},
         {[](SmallHouse& h) { h.kind(SmallHouse::VASE).instances = 2; }, "physics group for each"},
         {[](SmallHouse& h) { h.kind(SmallHouse::VASE).hauntableID = 200; }, "id out of range"},
         {[](SmallHouse& h) { h.kind(SmallHouse::VASE).hauntableID = SmallHouse::CHAIR; }, "twice"},
