@@ -17,20 +17,24 @@ end
 
 building.plan, building.room, building.doorway, building.stairs = part, part, part, part
 
+--- The kind of object that an entry of a room's `objects` names, and where it is in the building.
+function building.objectAt(plan, room, entry)
+  local home, name = entry[1]:match("^(.-)/?([^/]*)$")
+  local script = ("town/buildings/%s/objects/%s.lua"):format(home == "" and plan.name or home, name)
+  shape.check(exists(script), room, "there is no %s", script)
+  shape.check(entry[2] > 0 and entry[2] < room.width, room, "%s is outside the room", name)
+  return require(script), room.left + entry[2], entry[3] == "ceiling" and room.top or room.floor + (entry[3] or 0)
+end
+
 --- The kinds of object in a building in order of id, each with its `places`.
 local function placedObjects(plan)
   local kinds = {}
   for _, room in ipairs(plan.rooms) do
     local easyScare = false
     for _, entry in ipairs(room.objects or {}) do
-      local home, name = entry[1]:match("^(.-)/?([^/]*)$")
-      local script = ("town/buildings/%s/objects/%s.lua"):format(home == "" and plan.name or home, name)
-      shape.check(exists(script), room, "there is no %s", script)
-      local kind = require(script)
+      local kind, x, y = building.objectAt(plan, room, entry)
       if not kind.places then kind.places, kinds[#kinds + 1] = {}, kind end
-      local y = entry[3] == "ceiling" and -room.height or entry[3] or 0
-      shape.check(entry[2] > 0 and entry[2] < room.width, room, "%s is outside the room", name)
-      table.insert(kind.places, { room = room.id, x = room.left + entry[2], y = room.floor + y })
+      table.insert(kind.places, { room = room.id, x = x, y = y })
       easyScare = easyScare or kind.move or kind.powers[1].level == 0
     end
     shape.check(easyScare or not room.objects or not plan.exits, room,

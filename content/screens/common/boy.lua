@@ -30,14 +30,14 @@ for at = 1, RIPPLE // 2 do tails[at] = tailShape(at / (RIPPLE // 2)) end
 --- The smiling boy as one picture.
 boy.still = svg.picture { pieces.aura, tails[1], pieces.head, pieces.eyes, pieces.smile, pieces.cap }
 
---- The whole boy at a frame of a 90-frame round. Options: `mood` ("smile", "sad", "sly" or "boo"), `tail`
---- and `arm` (their turns in degrees) and `cap` (how far that is lifted).
+--- The whole boy at a frame of a 90-frame round. Options: `mood` ("smile", "sad", "sly", "snore" or "boo"),
+--- `eyes` ("shut" or "wink"), `tail` and `arm` (their turns in degrees) and `cap` (how far that is lifted).
 function boy.pose(frame, options)
   local blink = math.abs(frame % 90 - 70)
   return {
     aura, clip.place(tails[frame % RIPPLE * #tails // RIPPLE + 1], { r = options.tail or -22 }),
     clip.place(pieces.arm, { x = 32, y = 32, r = options.arm or 30 }), pieces.head,
-    clip.place(pieces.eyes, { transform = clip.matrix({ sy = math.min(1, 0.1 + blink / 3) }, 14, 6) }),
+    clip.place(pieces[options.eyes or "eyes"], { transform = clip.matrix({ sy = math.min(1, 0.1 + blink / 3) }, 14, 6) }),
     pieces[options.mood or "smile"],
     clip.place(pieces.cap, { y = -(options.cap or 0), r = -(options.cap or 0) / 3 }),
   }

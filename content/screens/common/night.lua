@@ -1,6 +1,8 @@
--- The town by night, as the title, the opening film and the totals show it.
+-- The town by night, as the screens before and after the game show it.
 
 local clip = require "lib.clip"
+local palette = require "lib.palette"
+local recolour = require "screens.common.recolour"
 local rig = require "lib.rig"
 local svg = require "lib.svg"
 
@@ -63,7 +65,12 @@ function night.clouds(places)
   end)
 end
 
-night.hills, night.street = night.picture("hills", 1), pieces.street
+night.hills, night.street, night.post = night.picture("hills", 1), pieces.street, pieces.post
+
+local LAMPS = { [palette.colours.lamp] = "#2b2860", [palette.colours["lamp-light"]] = "#4a4590", [palette.colours.cream] = "#7a70b3" }
+
+--- The street when everyone has gone and the lamps are out.
+night.darkStreet = recolour(function(colour) return LAMPS[colour] end)(night.street)
 
 night.tower = { pieces.tower, rig.loop(pieces.works, 360, {
   minuteHand = function(frame) return { r = frame // 30 * 30 + math.min(frame % 30, 3) * 10 } end,

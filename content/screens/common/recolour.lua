@@ -2,19 +2,19 @@
 
 local clip = require "lib.clip"
 
---- Makes a function that repaints any content, nested timelines and all. `change` takes red, green and
---- blue, each 0 to 255, and gives the colour to use as "#rrggbb", or nothing to keep it.
+--- Makes a function that repaints any content, nested timelines and all. `change` takes a colour,
+--- as "#rrggbb", and gives the one to use, or nothing to keep it.
 return function(change)
   local done = {}
 
-  local function attribute(name, red, green, blue)
-    local colour = name ~= "href" and change(tonumber(red, 16), tonumber(green, 16), tonumber(blue, 16))
+  local function attribute(name, old)
+    local colour = name ~= "href" and change(old)
     return colour and ('%s="%s"'):format(name, colour)
   end
 
   local function picture(source)
     done[source] = done[source] or {
-      svg = source.svg:gsub('([%w-]+)="#(%x%x)(%x%x)(%x%x)"', attribute),
+      svg = source.svg:gsub('([%w-]+)="(#%x%x%x%x%x%x)"', attribute),
       resolution = source.resolution, area = source.area, where = source.where,
     }
     return done[source]

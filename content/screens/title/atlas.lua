@@ -60,7 +60,7 @@ end
 local title = clip.group {
   night.sky, night.stars(-50), night.moon,
   night.clouds { { -560, -20, 0.9 }, { 420, -390, 1 }, { 300, 50, 0.6 }, { -160, -440, 1.2 } },
-  night.town, bats, smoke, pieces.roof, cat, pieces.post, pieces.name, pieces.motto, hero,
+  night.town, bats, smoke, pieces.roof, cat, night.post, pieces.name, pieces.motto, hero,
   signboard { "playBtn", "Play", area = { 328, -223, 127, 118 }, turn = BOARD_TURN, size = 37, emblem = pieces.playMark },
   signboard { "continueBtn", "Continue", area = { 328, -223, 127, 118 }, turn = BOARD_TURN, size = 32, emblem = pieces.playMark },
   signboard { "newGameBtn", "New game", area = { 336, -94, 127, 118 }, turn = BOARD_TURN, size = 28, emblem = pieces.newMark },
