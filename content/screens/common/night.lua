@@ -67,11 +67,6 @@ end
 
 night.hills, night.street, night.post = night.picture("hills", 1), pieces.street, pieces.post
 
-local LAMPS = { [palette.colours.lamp] = "#2b2860", [palette.colours["lamp-light"]] = "#4a4590", [palette.colours.cream] = "#7a70b3" }
-
---- The street when everyone has gone and the lamps are out.
-night.darkStreet = recolour(function(colour) return LAMPS[colour] end)(night.street)
-
 night.tower = { pieces.tower, rig.loop(pieces.works, 360, {
   minuteHand = function(frame) return { r = frame // 30 * 30 + math.min(frame % 30, 3) * 10 } end,
   leftBell = function(frame) return { r = 16 * wave(frame, 60) } end,
@@ -93,5 +88,10 @@ night.ship = rig.loop(pieces.ship, 150, {
 
 --- All that lies below the sky.
 night.town = { night.hills, night.tower, night.water, night.street, night.ship }
+
+local LAMPS_OUT = { [palette.colours.lamp] = "#2b2860", [palette.colours["lamp-light"]] = "#4a4590", [palette.colours.cream] = "#7a70b3" }
+
+--- The water and the street when everyone has gone and the lamps are out.
+night.deserted = recolour(function(colour) return LAMPS_OUT[colour] end) { night.water, night.street }
 
 return night

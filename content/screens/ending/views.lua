@@ -55,7 +55,7 @@ end
 local function still(scene) return flatten({ sky(0), view(scene) }, WINDOW) end
 
 local homecoming = {
-  place({ night.moon, night.hills, night.tower, night.water, night.darkStreet }, { y = 16, s = 0.92 }),
+  place({ night.moon, night.hills, night.tower, night.deserted }, { y = 16, s = 0.92 }),
   flying({ { 2, -60, -190, -20 }, { 6, 20, -100, -26 }, { 7, 100, -200, -16 }, { 10, 180, -80, -24 }, { 3, 260, -180, -18 },
            { 4, 330, -60, -26 }, { 9, 400, -170, -16 }, { 5, 470, -50, -24 }, { 8, 530, -150, -18 } }, 0.9),
   place(boy.pose(1, { arm = -10, tail = -14 }), { x = -200, y = -110, s = 0.62, sx = -1 }),
@@ -72,8 +72,8 @@ return {
                    freed = { { 10, -70, -240, -14 }, { 2, 420, -235, 14 } } },
   hospital = still { "hospital", x = -225, street = 200, scale = 0.31, moon = { -510, -235 },
                      freed = { { 6, -60, -255, -12 }, { 7, 95, -235, 14 } } },
-  theatre = still { "theatre", x = 215, street = 90, scale = 0.255, moon = { 520, -240 },
-                    freed = { { 3, -118, -130, -14 }, { 4, 552, -100, 12 } } },
+  theatre = still { "theatre", x = 215, street = 170, scale = 0.265, moon = { 515, -235 },
+                    freed = { { 3, -70, -235, -14 }, { 4, 300, -240, 12 } } },
   ship = flatten({
     sky(0), sky(PAN), flatten(homecoming, between(WINDOW[1], SEAM)),
     flatten(place(berth, { x = PAN }), between(SEAM, PAN - WINDOW[1])), place(props.lighthouse, { x = SEAM, y = 320 }),

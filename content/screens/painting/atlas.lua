@@ -40,7 +40,7 @@ end
 
 --- A face is all that changes. It is stored a quarter turn anticlockwise, from the painting's top right corner.
 local function face(look, pose, caption, extras)
-  look.tail = -50
+  look.tail = look.tail or -50
   local layers = {
     place(place(boy.pose(1, look), pose), { x = 8, y = 782, s = 0.8 }), extras,
     pieces.plaque, ui.text(caption, 0, 966, { font = "title", size = 34, colour = "ink", align = "middle" }),
@@ -56,7 +56,7 @@ return {
     painting = painting,
     face1 = face({ eyes = "shut", mood = "snore", arm = 70 }, { r = 8 }, HOME, { word("z", 76, 770, 24, 10), word("z", 96, 748, 32, 14) }),
     face2 = face({ eyes = "wink", mood = "snore", arm = 60 }, {}, HOME),
-    face3 = face({ mood = "boo", arm = -20, cap = 22 }, { s = 1.8, y = -60, x = -10 }, HOME, word("Boo!", 200, 720, 96, 10)),
+    face3 = face({ mood = "boo", arm = -20, cap = 22, tail = -22 }, { s = 1.7, y = -20, x = -10 }, HOME, word("Boo!", 216, 764, 92, 10)),
     face4 = face({ eyes = "wink", arm = -10 }, { s = 1.1, r = -5 }, "The End", {
       place(effects.sparkle, { x = 88, y = 756 }), place(effects.sparkle, { x = -84, y = 740, s = 0.7 }),
     }),
