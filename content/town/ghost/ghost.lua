@@ -100,12 +100,17 @@ local function head(name)
   }), { slots = { halo = HALO, face = clip.place(face(drawing, traits), { name = "face" }) } })
 end
 
+-- The edge is soft because a hard one, once compressed, rules the tail with the rim of every disc.
+local DISC = [[
+  <radialGradient id="soft"><stop offset=".8" stop-color="$colour"/><stop offset="1" stop-color="$colour" stop-opacity="0"/></radialGradient>
+  <circle cx="$centre" cy="$centre" r="$radius" fill="url(#soft)" opacity="$opacity"/>]]
+
 --- A tail is the colour of the head where it joins, and thins to a wisp of mint.
 local function disc(index)
   local along = math.max(0, (index - 9) / (DISCS - 10))
   local centre = DISC_PIXELS / 2
-  return svg.picture(svg.format('<circle cx="$centre" cy="$centre" r="$radius" fill="$colour" opacity="$opacity"/>', {
-    centre = centre, radius = (centre - 0.5) * (1 - 0.55 * along ^ 3),
+  return svg.picture(svg.format(DISC, {
+    centre = centre, radius = centre * (1 - 0.45 * along ^ 3),
     colour = palette.mix("ghost", "mint", 0.8 * along), opacity = 1 - 0.6 * along ^ 3,
   }), { resolution = 1, area = { 0, 0, DISC_PIXELS, DISC_PIXELS } })
 end

@@ -10,7 +10,7 @@ local works = require "town.buildings.clock.works"
 local AXIS = 14
 
 return building.plan {
-  masonry = "#3b3262", masonryPattern = "blocks",
+  masonry = "#54436c", masonryPattern = "blocks",
   rooms = {
     building.room {
       "cellar", left = AXIS - 340, right = AXIS + 340, floor = 204, height = 176,
@@ -18,7 +18,7 @@ return building.plan {
     },
     building.room {
       "hall", left = AXIS - 340, right = AXIS + 340, floor = 0, height = 462,
-      wall = "#54395c", dado = "#402c4e", pattern = "blocks", lamps = { { 205, -130, 200 }, { 600, -330, 190 } },
+      wall = "#612f48", dado = "#45253e", pattern = "blocks", lamps = { { 205, -130, 200 }, { 600, -330, 190 } },
     },
     building.room {
       "chamber", left = AXIS - 460, right = AXIS + 460, floor = -490, height = 880,
