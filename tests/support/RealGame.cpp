@@ -75,6 +75,11 @@ Building& RealGame::building() {
 }
 
 void RealGame::skipToTown() {
+    // There is only one town at a time, so the old one must be gone first.
+    if (screen<GameScreen>()) {
+        game->screenManager()->replaceScreen(std::make_unique<TitleScreen>());
+        await<TitleScreen>();
+    }
     QelGameStats::reset();
     game->screenManager()->replaceScreen(std::make_unique<GameScreen>());
     runUntil([this] { return isPlaying(); }, "the town");
