@@ -131,18 +131,18 @@ local function animationOf(kind)
     x = box.x + box.width / 2, y = box.y + box.height / 2, sx = box.width / 80 + 0.5, sy = box.height / 80 + 0.5,
   })
   local function pose(label, inner)
-    return { label, { glow, clip.place(inner, { name = "inner" }) } }
+    return { label, clip.place(inner, { name = "inner" }) }
   end
 
-  local atRest = rig.poser(drawing, {}, { slots = slots })(1)
+  local atRest = rig.poser(drawing, {}, { slots = slots, behind = glow })(1)
   local still = clip.group(atRest)
   local poses = { pose("unhaunted", still), pose("still", still) }
   if kind.move then
-    local moving = rig.loop(drawing, kind.move.length, kind.move.play, { slots = slots, where = kind.where })
+    local moving = rig.loop(drawing, kind.move.length, kind.move.play, { slots = slots, behind = glow, where = kind.where })
     poses[#poses + 1] = pose("move", moving)
   end
   for number, power in ipairs(kind.powers) do
-    local poser = rig.poser(drawing, tracksOf(power, box), { slots = slots, restAt = power.length, where = power.where })
+    local poser = rig.poser(drawing, tracksOf(power, box), { slots = slots, behind = glow, restAt = power.length, where = power.where })
     poses[#poses + 1] = pose("haunt" .. number, clip.sequence(power.length, function(frame)
       return frame < power.length and poser(frame) or atRest
     end))

@@ -97,7 +97,8 @@ end
 
 --- A function from a frame number to the layers of a drawing, or of one piece, under `tracks`: a table from
 --- ids to tracks. Options: `restAt`, the frame by which keys ease back to rest; `slots`, a table from ids to
---- content (or a function of the pose that makes it) to put at a piece's pivot in place of the piece.
+--- content (or a function of the pose that makes it) to put at a piece's pivot in place of the piece;
+--- `behind`, content at the very back that goes where the whole goes.
 function rig.poser(drawing, tracks, options)
   options = options or {}
   local players, borrowed = {}, {}
@@ -117,6 +118,10 @@ function rig.poser(drawing, tracks, options)
     for _, all in ipairs(poses.all or REST) do
       local whole = { root = drawing, matrix = clip.matrix(all), alpha = all.show == false and 0 or all.a or 1,
                       morph = all.morph or 0, z = 0 }
+      for _, layer in ipairs(clip.place(options.behind, { transform = whole.matrix })) do
+        layer.z, layer.order = -math.huge, #layers
+        layers[#layers + 1] = layer
+      end
       drawPiece(drawing, poses, options.slots or {}, whole, layers)
     end
     for _, effect in ipairs(borrowed) do
@@ -130,7 +135,7 @@ end
 local function timelineOf(drawing, length, tracks, options, restAt)
   options = options or {}
   return clip.sequence(length, rig.poser(drawing, tracks, {
-    slots = options.slots, where = options.where, restAt = restAt,
+    slots = options.slots, behind = options.behind, where = options.where, restAt = restAt,
   }))
 end
 
