@@ -12,7 +12,7 @@ end
 
 --- Creeps into `windUp`, if given, springs into `pose` at frame `from`, holds it until `to` and relaxes.
 function poses.hold(from, to, pose, windUp)
-  return { key(from - 3, windUp or {}), key(from + 1, pose, "back"), { to }, key(to + 6, {}) }
+  return { key(from - 2, windUp or {}), key(from + 2, pose, "back"), { to }, key(to + 6, {}) }
 end
 
 --- Eases into `pose` between frames `start` and `from`, holds it until `to` and relaxes.
@@ -22,11 +22,14 @@ end
 
 --- Shows: comes out of the pose `tucked` at frame `from`, and starts back into it at `to`.
 function poses.emerge(from, to, tucked)
-  return { m.show(from - 2, to + 4),
-           { key(1, tucked), { from - 3 }, key(from + 2, {}, "back"), { to }, key(to + 5, tucked, "in") } }
+  return { m.show(from - 1, to + 4),
+           { key(1, tucked), { from - 2 }, key(from + 3, {}, "back"), { to }, key(to + 5, tucked, "in") } }
 end
 
 --- Draws a group twice, the second time mirrored about its pivot: wings, legs, claws.
 poses.pair = { copies = { m.at {}, m.at { sx = -1 } } }
+
+--- The way the stockpot's tentacle takes, about the mouth of the pot; the chef goes the same way.
+poses.intoThePot = { { 24 }, { 34, r = 115, s = 0.65 }, { 38 }, { 43, s = 0.05, show = false, ease = "in" }, { 200 } }
 
 return poses

@@ -1,0 +1,37 @@
+-- A swan carved in ice, on a draped stand.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+local p = require "town.buildings.ship.poses"
+
+return object.define {
+  id = 117,
+  name = "Ice swan",
+  powers = {
+    -- It swoons, melts all over the cloth and pulls itself together.
+    object.power {
+      name = "Swan song", level = 20, strength = 38, volume = 8, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "sad",
+      play = {
+        neck = { { 10, r = 34 }, { 14 }, { 22, r = -125, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } }, bill = p.drift(4, 10, 18, { r = -30 }),
+        wing = p.hold(18, 42, { r = 50 }, { r = -30 }),
+        swan = { { 15, sy = 1.08 }, { 28, sy = 0.45, sx = 1.2 }, { 42 }, { 54, rest = true, ease = "elastic" } },
+        melt = { m.show(17, 45), { { 17, sy = 0.1 }, { 34, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
+        drop = m.spray { from = 16, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
+      },
+    },
+    -- It grows more necks than a swan should have, and breathes frost.
+    object.power {
+      name = "Cold snap", level = 60, strength = 80, volume = 18, sound = "GLASS CRACK", strike = 16, length = 62,
+      play = {
+        neck = m.copies(4, function(number)
+          return { p.hold(14 + number, 50, { r = number * 36 - 86, s = 1.3, x = number * 5 }, { sy = 0.7 }),
+                   m.sway(18, 52, { r = 10 }, 10, number / 3) }
+        end),
+        bill = { p.hold(16, 50, { r = -34 }), m.sway(18, 50, { r = 18 }, 6) }, icicles = m.show(16, 52), brow = m.show(14, 54),
+        wing = { p.hold(16, 50, { s = 1.3, r = 34 }), m.sway(18, 50, { r = 16 }, 8) },
+        shard = m.spray { from = 16, count = 10, y = -120, spread = 110, speed = 11, gravity = 0.6, spin = 20, life = 18 },
+        sparkle = m.spray { from = 22, to = 46, count = 10, x = -110, y = -130, angle = -100, spread = 24, speed = 8 },
+      },
+    },
+  },
+}
