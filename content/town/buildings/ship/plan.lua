@@ -84,12 +84,12 @@ return building.plan {
   },
   windows = { { "foredeck", "left", drawn = false }, { "bridge", "right" }, { "cabin", "right" }, { "galley", "right" } },
   exits = { { "lobby", "left", via = { { -1080, MAIN }, { -1260, 0 } } } },
-  --[[animals = {
+  animals = {
     { "cat", 1000, MAIN }, { "rat", -300, LOWER }, { "rat", 800, LOWER }, { "bat", -300, -900 },
     { "fish", -900, 520, behind = true }, { "fish", -450, 600, behind = true }, { "fish", 60, 480, behind = true },
     { "fish", -1080, 260, behind = true }, { "fish", 1350, 540, behind = true },
     { "fish", -150, 560, behind = true, name = "fish_wobbin" },
-  },]]
+  },
   foreground = {
     length = 120,
     play = {

@@ -15,7 +15,7 @@ return {
     length = 104,
     play = {
       all = { { 33 }, { 35, x = 12, ease = "out" }, { 46, x = 0 } },
-      eyes = { { 12 }, { 16, s = 1.35, ease = "back" }, { 48 }, { 52, s = 1, sy = 0.2 } }, pupils = { { 37 }, { 41, y = 3 } },
+      eyes = { { 12 }, { 16, s = 1.35, ease = "back" }, { 48 }, { 52, s = 1 } }, pupils = { { 37 }, { 41, y = 3 }, { 46 }, { 50, y = -2 } },
       hole = m.show(34, 104), pipe = { { 16 }, { 20, r = -40, ease = "bounce" } },
       drop = m.spray { from = 38, to = 62, count = 14, x = -10, y = -56, angle = -70, spread = 16, speed = 5, gravity = 1, life = 12, aim = true },
       arm = { { 44 }, { 50, r = -160, ease = "back" }, { 62 }, { 74, y = 48, ease = "linear" }, { 82, y = 54, s = 0.1, show = false } },

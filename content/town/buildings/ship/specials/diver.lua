@@ -35,7 +35,7 @@ return {
       boots = m.sway(26, BURST, { r = 14 }, 5), eyes = { { 12 }, { 44, s = 1.35 } }, wearer = m.hide(BURST, 96),
       helmet = swelling(function(share) return { y = -72 * share - 20 * share * share } end,
         { BURST }, { 56, y = -116, r = 140, ease = "out" }, { 78, y = 78, r = 372, ease = "bounce" }),
-      hose = { m.wobble(BURST, 80, { r = -50 }, 7), { { BURST }, { 80, sy = 0.2 } } },
+      hose = { m.wobble(BURST, 80, { r = -50 }, 7), { { BURST }, { 80, sy = 0.55, r = 14 } } },
       scrap = m.spray { from = BURST, count = 12, y = -120, spread = 180, speed = 10, gravity = 0.9, spin = 24, life = 22, floor = -6, size = 1.3 },
       puff = m.spray { from = BURST, count = 8, y = -120, spread = 180, speed = 8, size = 1.5, life = 11 },
       rags = { { 56, show = true, s = 0.1, ease = "snap" }, { 68, s = 1 } },
