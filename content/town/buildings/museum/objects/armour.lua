@@ -1,0 +1,62 @@
+-- A suit of armour, with nobody in it to speak of.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+--- Round and round a juggler's ring, from where the piece is drawn (its middle at x, y).
+local function juggled(x, y, phase)
+  return function(frame)
+    if frame < 13 or frame > 58 then return end
+    local out, angle = math.min(1, (frame - 12) / 5, (59 - frame) / 6), (frame / 24 + phase) * 2 * math.pi
+    return { x = out * (112 * math.cos(angle) - x), y = out * (92 * math.sin(angle) - 146 - y), r = out * 40 * math.sin(angle) }
+  end
+end
+
+return object.define {
+  id = 16,
+  name = "Suit of armour",
+  powers = {
+    object.power {
+      name = "Bats inside", level = 0, strength = 22, volume = 8, sound = "BAT ATTACK", strike = 12, length = 46, mood = "gape",
+      play = {
+        helmet = m.shake(2, 12, 3),
+        visor = { { 9 }, { 12, y = -10, sy = 0.35, ease = "back" }, { 36 }, { 39, rest = true, ease = "bounce" } },
+        bat = m.spray { from = 12, to = 26, count = 9, y = -154, spread = 110, speed = 7, life = 18, size = 1.3 },
+        wings = m.wave({ sy = 1.7 }, 4),
+        leftArm = m.sway(12, 40, { r = 50 }, 7), plume = m.wobble(12, 44, { r = 24 }),
+      },
+    },
+    -- It swings the halberd, and takes its own head off.
+    object.power {
+      name = "Off with it", level = 30, strength = 54, volume = 12, sound = "SWORD CUT", strike = 15, length = 56,
+      play = {
+        rightArm = { { 11, r = -30 }, { 15, r = -64, ease = "in" }, { 40 } },
+        axe = { { 11, r = 100 }, { 16, r = -16, ease = "in" }, { 28, r = 50 }, { 40 } },
+        helmet = { { 14 }, { 21, x = -50, y = -60, r = -160, ease = "out" }, { 34, x = -86, y = 136, r = -360, ease = "bounce" }, { 40 },
+                   { 47, x = -30, y = -40, ease = "out" }, { 52, x = 0, y = 0, ease = "in" }, { 53, r = 0, ease = "snap" } },
+        visor = m.sway(32, 44, { y = -5, sy = 0.7 }, 4),
+        leftArm = { { { 20 }, { 26, r = 140 }, { 42 } }, m.sway(26, 42, { r = 16 }, 5) },
+        wisp = m.spray { from = 16, to = 38, y = -140, spread = 16, speed = 5 },
+      },
+    },
+    -- It flies to bits, and the long johns inside juggle them.
+    object.power {
+      name = "Knightwear", level = 65, strength = 84, volume = 24, sound = "CLANKY METAL RATTLE", strike = 14, length = 64, mood = "laugh",
+      play = {
+        all = m.shake(2, 13, 3),
+        longJohns = { m.show(12, 58), m.hop(18, 54, 14, 6), m.sway(16, 56, { skew = 12 }, 12) },
+        face = function(frame)
+          -- It stays where a head should be, while the cuirass carries on without it.
+          local carried = juggled(0, -100, 0)(frame)
+          return carried and { x = -carried.x, y = -carried.y - 36, z = 1 }
+        end,
+        cuirass = function(frame)
+          local pose = juggled(0, -100, 0)(frame)
+          return pose and { x = pose.x, y = pose.y }
+        end,
+        helmet = juggled(0, -160, 1 / 6), leftArm = juggled(-36, -106, 2 / 6), leftLeg = juggled(-14, -42, 3 / 6),
+        rightArm = juggled(48, -110, 4 / 6), rightLeg = juggled(14, -42, 5 / 6),
+      },
+    },
+  },
+}

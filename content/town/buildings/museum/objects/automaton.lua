@@ -1,0 +1,41 @@
+-- A clockwork butler with a kettle for a head.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+--- Three arms, evenly spaced, that whirl round the body.
+local function whirling(offset)
+  return m.copies(3, function(n) return { m.pop(12 + n, 52), m.at { r = 120 * n + offset, s = 1.15 }, m.spin(12, 56, 3) } end)
+end
+
+return object.define {
+  id = 26,
+  name = "Clockwork butler",
+  move = { type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
+           play = { wheel = m.spin(1, 13, 0.5, "linear"), key = m.wave({ sy = 0.2 }, 6), body = m.wave({ r = 5 }, 12), cup = m.hop(1, 13, 8, 2) } },
+  powers = {
+    -- He comes to the boil and pours from his own head, missing the cup.
+    object.power {
+      name = "Tea is served", level = 10, strength = 32, volume = 14, sound = "STEAM HISS PUFF", strike = 14, length = 52, mood = "gape",
+      play = {
+        key = m.sway(2, 14, { sy = 0 }, 4),
+        head = { m.shake(4, 14), { { 13, s = 1.3 }, { 18, r = -36, y = -14, ease = "back" }, { 40 } } },
+        lid = { m.hop(13, 41, 40, 2), m.spin(13, 41, 2) }, arm = m.sway(16, 44, { r = 30 }, 9), cup = m.hop(18, 42, 22, 3),
+        tea = m.spray { from = 17, to = 35, count = 18, x = -70, y = -124, angle = -60, spread = 12, speed = 9, gravity = 1.8, life = 14, aim = true },
+        puff = m.spray { from = 13, to = 32, x = -20, y = -170, spread = 30, speed = 5, size = 0.9 },
+      },
+    },
+    -- He dusts and carves for a hundred guests at once.
+    object.power {
+      name = "Overwound", level = 45, strength = 62, volume = 22, sound = "CARTOON SPIN", strike = 14, length = 60, mood = "dizzy",
+      play = {
+        key = m.sway(2, 50, { sy = 0, sx = 1.3 }, 3),
+        body = { { 12, sy = 0.75, sx = 1.15 }, { 15, rest = true, ease = "back" } },
+        all = m.sway(16, 54, { x = 60, r = 10 }, 19), wheel = m.spin(14, 54, 6),
+        duster = whirling(0), knife = whirling(60),
+        head = { { { 13 }, { 17, y = -50, ease = "back" }, { 48 }, { 54, y = 0, ease = "bounce" } }, m.spin(14, 52, -3) },
+        cup = { m.hop(14, 54, 110), m.spin(14, 54, 4) },
+      },
+    },
+  },
+}

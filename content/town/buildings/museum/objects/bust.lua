@@ -1,0 +1,39 @@
+-- The museum's founder, in marble.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 2,
+  name = "Founder's bust",
+  powers = {
+    -- A century of dust goes up his nose, and off comes the wig.
+    object.power {
+      name = "Dusty nose", level = 0, strength = 18, volume = 14, sound = "SNEEZE", strike = 17, length = 48, mood = "gape",
+      play = {
+        head = { { 6, r = -10 }, { 8, r = -6 }, { 14, r = -26, sy = 1.12 }, { 17, r = 30, sy = 0.88, x = 10, ease = "in" }, { 22 },
+                 { 34, rest = true, ease = "back" } },
+        chest = { { 14, s = 1.12 }, { 17, s = 0.92 }, { 26, s = 1 } },
+        wig = { { 16 }, { 26, y = -62, x = -10, r = 190, ease = "out" }, { 38, y = 0, x = 0, r = 360, ease = "in" },
+                { 39, r = 0, sy = 0.7, ease = "snap" }, { 46, sy = 1, ease = "elastic" } },
+        puff = m.spray { from = 17, count = 6, x = 40, y = -150, angle = 100, spread = 28, speed = 7, life = 18 },
+      },
+    },
+    -- The head splits like a walnut, and his skull bobs out on a spring.
+    object.power {
+      name = "Inner self", level = 45, strength = 58, volume = 10, sound = "SMASH CRACK", strike = 14, length = 58,
+      play = {
+        head = m.shake(2, 13, 3),
+        left = { { 13 }, { 17, r = -70, x = -16, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
+        right = { { 13 }, { 17, r = 70, x = 16, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
+        face = { { 13 }, { 17, y = 120 }, { 48 }, { 53, y = 0 } },
+        wig = { { { 13 }, { 18, y = -74, s = 1.15, ease = "back" }, { 44 }, { 51, rest = true } }, m.sway(18, 44, { x = 26, r = 16 }, 13) },
+        spring = { m.pop(14, 50), m.sway(18, 44, { r = 18 }, 13) },
+        skull = { m.show(14, 52), { { 13, s = 0.8 }, { 18, y = -50, s = 1.35, ease = "back" }, { 44 }, { 51, y = 0, s = 0.8 } },
+                  m.sway(18, 44, { x = 16, r = 12 }, 13) },
+        chin = m.sway(17, 46, { y = 5 }, 4),
+        shard = m.spray { from = 14, y = -170, gravity = 1, spin = 20, spread = 90 },
+      },
+    },
+  },
+}

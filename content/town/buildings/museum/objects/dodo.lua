@@ -1,0 +1,35 @@
+-- A stuffed dodo with a grievance.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 12,
+  name = "Dodo",
+  powers = {
+    -- It sticks its neck out and protests.
+    object.power {
+      name = "Not extinct", level = 0, strength = 19, volume = 14, sound = "BIG BIRD", strike = 12, length = 48, mood = "gape",
+      play = {
+        head = { { { 9, y = 14, r = 14 }, { 13, y = -66, r = -18, s = 1.3, ease = "back" }, { 36 }, { 43, rest = true } }, m.sway(14, 36, { r = 12 }, 7) },
+        neck = { { 9, sy = 0.6 }, { 13, sy = 3, ease = "back" }, { 36 }, { 43, sy = 1 } },
+        bill = { { { 11 }, { 13, r = 30 }, { 36 }, { 40, r = 0 } }, m.sway(13, 36, { r = 14 }, 4) },
+        placard = { m.pop(12, 42), m.at { r = -18, x = -6 }, m.sway(14, 40, { y = 8, r = 5 }, 9) },
+        tail = m.sway(12, 40, { r = 18 }, 5),
+      },
+    },
+    -- It flaps its feathers off trying to fly, and comes down as the sailors last saw it.
+    object.power {
+      name = "Sunday roast", level = 35, strength = 50, volume = 10, sound = "CORK POP", strike = 24, length = 64,
+      play = {
+        bird = { { { 23, y = -70, r = -10 }, { 54, y = 0, r = 0, ease = "snap" } }, m.shake(6, 23), m.hide(24, 55) },
+        wing = m.sway(2, 24, { r = 70, s = 1.5 }, 3),
+        belly = { { 23, s = 1.25 }, { 30, s = 1 } },
+        roast = { m.show(24, 55), { { 24, y = -70, s = 1.3 }, { 31, y = 0, ease = "bounce" }, { 55 } }, m.hop(33, 53, 16, 3) },
+        drumstick = m.sway(28, 54, { r = 30 }, 6), drumstick2 = m.sway(28, 54, { r = 30 }, 6),
+        feather = m.spray { from = 23, count = 14, y = -130, spread = 180, speed = 6, gravity = 0.25, spin = 14, life = 24 },
+        puff = m.spray { from = 53, count = 7, y = -70, spread = 180, speed = 5, life = 10, size = 1.4 },
+      },
+    },
+  },
+}

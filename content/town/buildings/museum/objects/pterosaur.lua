@@ -1,0 +1,43 @@
+-- A model on a long wire, high over the fossil hall.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+local function flapping(side, from, to, period) return m.sway(from, to, { r = 34 * side }, period) end
+
+return object.define {
+  id = 5,
+  name = "Pterosaur",
+  body = { -100, 220, 200, 110 },
+  move = {
+    type = "swing", strength = 22, sound = "BIRD FLAP", length = 12,
+    play = { leftWing = m.wave({ r = 30 }, 12), rightWing = m.wave({ r = -30 }, 12), beak = { { 6, r = 20 } } },
+  },
+  powers = {
+    -- It strains, and lays an egg from a height.
+    object.power {
+      name = "Egg drop", level = 15, strength = 40, volume = 12, sound = "EGG CRACK", strike = 26, length = 52, mood = "laugh",
+      play = {
+        bird = { { { 11, sx = 1.12, sy = 0.82 }, { 14, sx = 0.92, sy = 1.1, y = -18 }, { 24, rest = true, ease = "elastic" } }, m.shake(4, 12) },
+        leftWing = { { { 10, r = -40 }, { 14, r = 0 } }, flapping(1, 14, 46, 8) },
+        rightWing = { { { 10, r = 40 }, { 14, r = 0 } }, flapping(-1, 14, 46, 8) },
+        head = { { 14 }, { 22, r = 50 }, { 32 }, { 38, r = -20 } }, beak = m.sway(32, 48, { r = 16 }, 4),
+        present = { { 13, show = true }, { 26, y = 270, r = 160, show = false, ease = "in" } },
+        yolk = m.pop(26, 50),
+        shard = m.spray { from = 26, count = 6, y = 585, gravity = 1 },
+      },
+    },
+    -- It dives at the visitors, all beak.
+    object.power {
+      name = "Nosedive", level = 50, strength = 80, volume = 26, sound = "BIG BIRD", strike = 18, length = 56, rays = false,
+      play = {
+        bird = { { 11, y = -50, s = 0.85 }, { 18, y = 170, s = 1.4, ease = "in" }, { 38, y = 150 }, { 50, rest = true } },
+        gullet = { m.pop(14, 44), { { 11, y = -50 }, { 18, y = 160, ease = "in" }, { 38, y = 140 }, { 50, y = 0 } }, m.sway(18, 40, { sy = 1.15, r = 6 }, 6) },
+        head = m.hide(15, 41),
+        wire = { { 11, sy = 0.8 }, { 18, sy = 1.7, ease = "in" }, { 38 }, { 50, sy = 1 } },
+        leftWing = flapping(1, 2, 52, 7), rightWing = flapping(-1, 2, 52, 7),
+        ring = m.ripple { from = 18, y = 470, size = 1.4, every = 6 },
+      },
+    },
+  },
+}

@@ -1,0 +1,46 @@
+-- The safe that the thief is listening to. Its last power is timed with specials/thief.lua.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+local OPEN = -0.55
+
+return object.define {
+  id = 30,
+  name = "Safe",
+  powers = {
+    object.power {
+      name = "Alarm", level = 0, strength = 18, volume = 20, sound = "PHONE RING", strike = 13, length = 44, mood = "gape",
+      play = {
+        dial = { { 5, r = 140 }, { 9, r = -90 }, { 12, r = 0 } }, handle = m.spin(12, 40, 3),
+        box = { m.squash(13, 0.1), m.shake(14, 36) },
+        alarm = m.pop(12, 40), beams = m.wave({ sx = 0.3, r = 16 }, 7),
+      },
+    },
+    -- The savings get out and stampede.
+    object.power {
+      name = "Bank run", level = 25, strength = 48, volume = 12, sound = "CLICKY BOUNCE", strike = 13, length = 56, mood = "sad",
+      play = {
+        handle = m.spin(2, 11), box = m.sway(2, 12, { sx = 1.1, sy = 0.94 }, 4),
+        door = { { 11 }, { 15, sx = OPEN, ease = "back" }, { 46 }, { 51, sx = 1, ease = "bounce" } },
+        pig = m.copies(5, function(n)
+          local start, side = 8 + 5 * n, n % 2 * 2 - 1
+          return { m.pop(start, start + 21), m.hop(start, start + 21, 36, 3),
+                   { { start, x = -30, y = -22, sx = side, ease = "snap" }, { start + 21, x = -30 + 210 * side, y = 0, ease = "linear" } } }
+        end),
+      },
+    },
+    -- It takes a deposit: one gulp, a good chew, and the wrapper spat out.
+    object.power {
+      name = "Safe deposit", level = 55, strength = 80, volume = 18, sound = "METAL SNAP CRACK", strike = 26, length = 70,
+      play = {
+        box = { { { 9, r = -8 }, { 14, r = 6, s = 1.2 }, { 25 }, { 28, r = 0, s = 1.1, sx = 1.15 }, { 48 }, { 52, sx = 0.9, sy = 1.15, r = 8 }, { 64, rest = true } },
+                m.sway(28, 48, { sx = 1.1, sy = 0.86 }, 6) },
+        door = { { 6 }, { 10, sx = OPEN, ease = "back" }, { 23 }, { 26, sx = 1, ease = "in" }, { 49 }, { 52, sx = OPEN }, { 60 }, { 65, sx = 1 } },
+        teeth = m.show(6, 65),
+        tongue = { { 11, show = true, sx = 0.1, ease = "snap" }, { 15, sx = 1, ease = "out" }, { 18 }, { 24, sx = 0.1, show = false, ease = "in" } },
+        puff = m.spray { from = 52, count = 4, x = 30, y = -80, angle = 70, spread = 30, life = 12 },
+      },
+    },
+  },
+}
