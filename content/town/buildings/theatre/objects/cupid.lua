@@ -1,0 +1,40 @@
+-- A plaster cherub on a wire, waiting for the last act.
+
+local cue = require "town.buildings.theatre.cue"
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 97,
+  name = "Flying cherub",
+  move = {
+    type = "swing", strength = 16, sound = "BIRD FLAP", length = 12,
+    play = { feathers = m.wave({ r = 30 }, 6), legs = m.wave({ r = 20 }, 12) },
+  },
+  powers = {
+    -- He takes aim at a heart, and breaks it.
+    object.power {
+      name = "Heartbreaker", level = 8, strength = 26, sound = "TWANG", strike = 18, length = 52, mood = "sly",
+      play = {
+        cherub = { { 8, r = -20 }, { 17 }, { 20, r = 14, x = 10 }, { 44, rest = true, ease = "elastic" } }, feathers = m.sway(2, 48, { r = 28 }, 5),
+        bow = { { 8 }, { 17, sx = 1.3, sy = 0.8 }, { 28, rest = true, ease = "elastic" } },
+        arrow = { { 8 }, { 17, x = 18 }, { 21, x = -150, y = 26, s = 1.4, ease = "linear" }, { 23, x = -230, show = false }, { 44, x = 0, y = 0, s = 0.1 }, { 45, show = true }, { 50, s = 1 } },
+        heart = { m.pop(4, 46), cue.beat(8, 20, { s = 1.2 }, 6), { { 28 }, { 40, y = 54, ease = "bounce" }, { 52 } } },
+        halfLeft = { { 20 }, { 25, r = -35, x = -10, ease = "back" }, { 40, r = -70 }, { 50 } }, halfRight = { { 20 }, { 25, r = 35, x = 10, ease = "back" }, { 40, r = 70 }, { 50 } },
+        sparkle = m.spray { from = 21, x = -200, y = 210, spread = 180, life = 10 },
+      },
+    },
+    -- He spins on his wire and comes round as the other sort.
+    object.power {
+      name = "Little devil", level = 56, strength = 72, volume = 12, sound = "EVIL MUSIC", strike = 18, length = 62,
+      play = {
+        cherub = { { { 6, sx = -1 }, { 9, sx = 1 }, { 12, sx = -1 }, { 15, sx = 1 }, { 21, s = 1.5, y = 30, ease = "back" }, { 48 }, { 53, sx = -1, s = 1, y = 0 }, { 58, sx = 1 } },
+                   cue.beat(24, 48, { x = -30, r = -16 }, 8) },
+        imp = m.show(14, 51), curls = m.hide(14, 51), feathers = m.hide(14, 51), bow = m.hide(14, 51), arrow = m.hide(14, 51),
+        leather = { m.pop(14, 53), m.wave({ r = 18 }, 6) }, tail = { m.pop(14, 53), m.wave({ r = 20 }, 9) },
+        fork = { m.pop(15, 52), cue.beat(24, 48, { x = -26 }, 8) }, legs = m.sway(16, 50, { r = 26 }, 4), wire = cue.hold(16, 48, { sy = 1.15 }),
+        flame = m.spray { from = 16, to = 42, count = 14, y = 250, spread = 85, speed = 8, gravity = -0.6, size = 1.5 },
+      },
+    },
+  },
+}

@@ -1,0 +1,41 @@
+-- A towering wig on its block.
+
+local cue = require "town.buildings.theatre.cue"
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 90,
+  name = "Beehive wig",
+  powers = {
+    -- Every hair stands on end.
+    object.power {
+      name = "Hair-raising", level = 0, strength = 17, sound = "ELECTRIC JOLT", strike = 13, length = 42, mood = "gape",
+      play = {
+        hive = { { { 11, sy = 0.6, sx = 1.25 }, { 33 }, { 41, rest = true, ease = "elastic" } }, m.hide(13, 33) },
+        shock = { cue.enter(13, 36, { s = 0.5 }), m.shake(14, 32, 3) }, block = m.hop(13, 25, 18),
+        bolt = m.spray { from = 13, to = 24, count = 7, y = -110, spread = 100, speed = 9, life = 10, aim = true },
+      },
+    },
+    -- It is a real one.
+    object.power {
+      name = "Swarm", level = 26, strength = 46, volume = 10, sound = "EVIL BUZZ MOMENT", strike = 16, length = 60, mood = "dizzy",
+      play = {
+        hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56), block = m.sway(18, 52, { r = 12 }, 12),
+        bee = { copies = { m.orbit { from = 15, to = 54, count = 5, y = -80, rx = 130, ry = 50, period = 22, size = 1.2 },
+                           m.orbit { from = 17, to = 52, count = 4, y = -110, rx = -76, ry = 66, period = 15 } } },
+      },
+    },
+    -- The wig flies off as the queen herself.
+    object.power {
+      name = "Queen bee", level = 64, strength = 78, volume = 16, sound = "STAB", strike = 28, length = 62,
+      play = {
+        hive = { { { 8, y = -20, s = 1.2 }, { 52 } }, m.spin(2, 11, 1, "in"), m.hide(11, 53) }, queenWings = m.wave({ sy = 1.5 }, 3),
+        queen = { m.pop(10, 56), { { 12, y = -20 }, { 24, x = -30, y = -36, r = 30, s = 1.15 }, { 28, x = 120, y = 44, r = -64, ease = "in" },
+                                   { 38, x = 50, y = -30, r = -10 }, { 42, x = -40, y = 50, r = 56, ease = "in" }, { 53, rest = true }, { 62 } } },
+        block = cue.hold(27, 46, { sy = 0.8, r = -10 }),
+        bee = m.spray { from = 10, count = 6, y = -100, spread = 130, speed = 8 },
+      },
+    },
+  },
+}
