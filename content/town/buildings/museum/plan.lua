@@ -22,7 +22,7 @@ return building.plan {
       wall = "#4d5b48", dado = "#38423f", pattern = "blocks", boards = MARBLE,
       lamps = { { 230, -170, 300 }, { 190, -430, 220 }, { 510, -110, 160 } },
       shelves = { { 470, 590, -92 } },
-      objects = { { "dinosaur", 190 }, { "pterosaur", 160, "ceiling" }, { "egg", 420 }, { "ammonite", 535, -92 } },
+      objects = { { "dinosaur", 190 }, { "pterosaur", 160, "ceiling" }, { "egg", 400 }, { "ammonite", 530, -92 } },
     },
     building.room {
       "beasts", left = -276, right = 340, floor = GROUND, height = HEIGHT,
@@ -94,6 +94,11 @@ return building.plan {
   },
   windows = { { "treasury", "right" }, { "inventions", "right" }, { "gallery", "left" } },
   exits = { { "lobby", "right" }, { "fossils", "left" } },
+  animals = {
+    { "dog", -365, GROUND }, { "cat", 325, CELLAR - 120 },
+    { "rat", -220, CELLAR }, { "rat", 200, CELLAR }, { "rat", -40, FIRST },
+    { "bat", -420, -1420 }, { "bat", 560, -1480 }, { "bat", 1280, -1000 }, { "bat", -760, -1560, behind = true },
+  },
   foreground = {
     length = 96,
     play = { banner = m.wave({ skew = 3 }, 96), pennantLeft = m.wave({ sx = 0.85, r = 4 }, 32),

@@ -16,7 +16,8 @@ return object.define {
       name = "Damp squib", level = 5, strength = 24, volume = 10, sound = "CORK POP", strike = 18, length = 52, mood = "sad",
       play = {
         sparkle = burning(18), fuse = { { 17, s = 0.2 }, { 44 } },
-        barrel = { { { 17, sy = 1.3, sx = 0.85, r = -10 }, { 19, sy = 0.95, sx = 1.1 }, { 28, sy = 1, sx = 1 }, { 38, r = 22 }, { 44 } }, m.shake(8, 17) },
+        barrel = { { { 17, sy = 1.3, sx = 0.85, r = -10 }, { 19, sy = 0.95, sx = 1.1 }, { 28, sy = 1, sx = 1 }, { 38, r = 22 },
+                   { 44 } }, m.shake(8, 17) },
         flag = m.pop(18, 47), cloth = { { 20, sy = 0.1, ease = "snap" }, { 26, sy = 1, ease = "elastic" } },
       },
     },
@@ -25,7 +26,8 @@ return object.define {
       name = "Loose cannon", level = 35, strength = 60, volume = 30, sound = "THUNDER STRIKE", strike = 14, length = 62,
       play = {
         sparkle = burning(14),
-        barrel = { { 12, sy = 1.3, sx = 0.8 }, { 15, sy = 0.9, sx = 1.1, x = -24, r = -26, ease = "out" }, { 30, rest = true, ease = "elastic" },
+        barrel = { { 12, sy = 1.3, sx = 0.8 }, { 15, sy = 0.9, sx = 1.1, x = -24, r = -26, ease = "out" },
+                   { 30, rest = true, ease = "elastic" },
                    { 46, r = -50 }, { 52 }, { 54, sy = 1.3, sx = 0.8 }, { 61, rest = true, ease = "back" } },
         wheel = m.wobble(14, 36, { r = -90, x = -12 }, 20),
         ball = { { 14, show = true, s = 0.6, ease = "snap" }, { 19, x = 120, y = -50, s = 1.3, z = 1, ease = "linear" },

@@ -37,7 +37,8 @@ return object.define {
       name = "Her disgrace", level = 75, strength = 92, volume = 28, sound = "GIRL SCREAM", strike = 16, length = 60,
       play = {
         lady = { { { 13, s = 0.55 }, { 50 }, { 56, s = 1 } }, m.hide(16, 50) },
-        hag = { m.pop(14, 54), { { 15 }, { 20, s = 1.4, y = 40, ease = "back" }, { 44 }, { 52, rest = true } }, m.sway(20, 46, { r = 9, x = 16 }, 16) },
+        hag = { m.pop(14, 54), { { 15 }, { 20, s = 1.4, y = 40, ease = "back" }, { 44 }, { 52, rest = true } },
+                m.sway(20, 46, { r = 9, x = 16 }, 16) },
         leftArm = m.sway(16, 50, { r = 26 }, 8), rightArm = m.sway(16, 50, { r = 26 }, 8, 0.2),
         mane = m.wave({ s = 1.08 }, 3), shriek = m.wave({ sy = 1.12 }, 4),
         pearl = m.spray { from = 17, count = 12, y = -10, spread = 100, speed = 9, gravity = 1.3, life = 26, floor = 100 },

@@ -27,7 +27,8 @@ return object.define {
       play = {
         pear = { { 14, s = 1.4 }, { 15, s = 0.1 }, { 48 }, { 54, s = 1, ease = "back" } },
         canvas = m.sway(2, 16, { sx = 1.15 }, 4),
-        fruit = { m.pop(15, 51), { { 15 }, { 23, x = 50, y = 60, ease = "in" }, { 42, x = 90 }, { 50, x = 0, y = 0 } }, m.hop(23, 43, 34, 2) },
+        fruit = { m.pop(15, 51), { { 15 }, { 23, x = 50, y = 60, ease = "in" }, { 42, x = 90 }, { 50, x = 0, y = 0 } },
+                  m.hop(23, 43, 34, 2) },
         top = m.sway(17, 48, { r = -22, y = -4 }, 10),
         beret = m.hop(15, 35, 40),
       },

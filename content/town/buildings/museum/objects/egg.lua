@@ -26,7 +26,8 @@ return object.define {
       name = "Big baby", level = 40, strength = 56, volume = 24, sound = "GIRL SCREAM", strike = 15, length = 58, mood = "dizzy",
       play = {
         shell = m.squash(15),
-        cap = { m.hop(2, 12, 9, 3), { { 13 }, { 18, y = -134, r = -14, s = 0.8, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
+        cap = { m.hop(2, 12, 9, 3), { { 13 }, { 18, y = -134, r = -14, s = 0.8, ease = "back" }, { 48 },
+                { 53, rest = true, ease = "in" } },
                 m.sway(18, 48, { x = 16, r = 8 }, 12) },
         baby = { m.pop(14, 52), m.sway(18, 48, { r = 8 }, 12) },
         wail = m.wave({ sy = 1.15 }, 4),

@@ -30,7 +30,8 @@ return object.define {
     object.power {
       name = "Puffer fish", level = 80, strength = 90, volume = 12, sound = "SQUEAKY STRETCH", strike = 16, length = 58,
       play = {
-        ball = { { 5, s = 1.2 }, { 8, s = 1.05 }, { 12, s = 1.4 }, { 15, s = 0.9 }, { 17, s = 0.5 }, { 48 }, { 55, s = 1, ease = "back" } },
+        ball = { { 5, s = 1.2 }, { 8, s = 1.05 }, { 12, s = 1.4 }, { 15, s = 0.9 }, { 17, s = 0.5 }, { 48 },
+                 { 55, s = 1, ease = "back" } },
         fish = { m.pop(15, 53), { { 15 }, { 22, s = 1.3, y = 24, ease = "back" }, { 38 }, { 50, s = 0.6, y = -10 } }, m.shake(38, 52, 9),
                  m.sway(20, 38, { r = 8 }, 9) },
         fin = m.wave({ sx = 0.6 }, 4), fishTail = m.wave({ r = 16 }, 6),

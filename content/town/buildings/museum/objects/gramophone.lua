@@ -6,6 +6,7 @@ local object = require "lib.object"
 return object.define {
   id = 25,
   name = "Gramophone",
+  body = { -46, -142, 96, 142 },
   move = { type = "float", strength = 20, sound = "EVIL BUZZ HUM", length = 12,
            play = { bell = m.wave({ s = 1.1 }, 6), crank = m.wave({ sy = 0 }, 12), horn = m.wave({ r = 6 }, 12) } },
   powers = {
@@ -25,10 +26,13 @@ return object.define {
       play = {
         bell = { { 8, s = 0.1, show = false }, { 49, show = true, ease = "snap" }, { 55, s = 1, ease = "back" } },
         leaves = { m.pop(4, 52), m.wave({ r = 10 }, 10) }, bloom = m.pop(8, 51),
-        horn = { { 16, r = -30, s = 1.3 }, { 20, r = 30, s = 1.4, ease = "in" }, { 27, r = -20 }, { 31, r = 44, ease = "in" }, { 38, r = -24 },
+        horn = { { 16, r = -30, s = 1.3 }, { 20, r = 30, s = 1.4, ease = "in" }, { 27, r = -20 }, { 31, r = 44, ease = "in" },
+                 { 38, r = -24 },
                  { 42, r = 20, ease = "in" }, { 52, rest = true } },
-        upper = { { 16, r = -44 }, { 20, r = 0, ease = "in" }, { 27, r = -44 }, { 31, r = 0, ease = "in" }, { 38, r = -44 }, { 42, r = 0, ease = "in" } },
-        lower = { { 16, r = 26 }, { 20, r = 0, ease = "in" }, { 27, r = 26 }, { 31, r = 0, ease = "in" }, { 38, r = 26 }, { 42, r = 0, ease = "in" } },
+        upper = { { 16, r = -44 }, { 20, r = 0, ease = "in" }, { 27, r = -44 }, { 31, r = 0, ease = "in" }, { 38, r = -44 },
+                  { 42, r = 0, ease = "in" } },
+        lower = { { 16, r = 26 }, { 20, r = 0, ease = "in" }, { 27, r = 26 }, { 31, r = 0, ease = "in" }, { 38, r = 26 },
+                  { 42, r = 0, ease = "in" } },
       },
     },
   },

@@ -23,7 +23,8 @@ return object.define {
     object.power {
       name = "Abduction", level = 65, strength = 80, volume = 18, sound = "ELECTRIC PUMP", strike = 18, length = 64, mood = "sly",
       play = {
-        all = { { { 6, y = 4 }, { 16, x = -30, y = -84, ease = "back" }, { 52 }, { 61, rest = true, ease = "in" } }, m.sway(16, 54, { r = 7 }, 18) },
+        all = { { { 6, y = 4 }, { 16, x = -30, y = -84, ease = "back" }, { 52 }, { 61, rest = true, ease = "in" } },
+                m.sway(16, 54, { r = 7 }, 18) },
         rock = { m.spin(2, 14, 2), { { 10 }, { 15, s = 0.3 }, { 54 }, { 60, s = 1 } } },
         saucer = m.pop(12, 58), lights = m.blink(12, 58, 3),
         face = { { 11 }, { 16, y = -40 }, { 53 }, { 58, y = 0 } },

@@ -23,7 +23,8 @@ return object.define {
       name = "The rest of me", level = 75, strength = 88, volume = 26, sound = "SMASH CRACK", strike = 18, length = 60,
       play = {
         all = { m.shake(4, 7, 4), m.shake(11, 14, 6) },
-        head = { { { 15, s = 0.85 }, { 19, s = 1.4, y = 8, ease = "back" }, { 48 }, { 54, rest = true } }, m.sway(20, 48, { r = 14 }, 10) },
+        head = { { { 15, s = 0.85 }, { 19, s = 1.4, y = 8, ease = "back" }, { 48 }, { 54, rest = true } },
+                 m.sway(20, 48, { r = 14 }, 10) },
         body = { m.pop(17, 54), m.at { s = 1.2 } },
         leftLeg = m.sway(19, 50, { r = 24, sy = 0.7 }, 7), rightLeg = m.sway(19, 50, { r = 24, sy = 1.2 }, 7),
         brick = m.spray { from = 18, count = 12, y = -56, spread = 130, speed = 10, gravity = 1.2, spin = 25, life = 22, floor = 118 },

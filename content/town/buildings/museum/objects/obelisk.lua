@@ -5,7 +5,8 @@ local object = require "lib.object"
 
 --- A glyph jumps down to the floor, grows, struts out by `x` and comes back.
 local function strutting(start, x, drop)
-  return { { { start }, { start + 7, x = x / 2, y = drop, s = 1.7, ease = "back" }, { 30, x = x }, { 40, x = x / 2 }, { 47, rest = true } },
+  return { { { start }, { start + 7, x = x / 2, y = drop, s = 1.7, ease = "back" }, { 30, x = x }, { 40, x = x / 2 },
+           { 47, rest = true } },
            m.hop(start + 7, 40, 14, 4), m.sway(start + 7, 40, { r = 14 }, 7) }
 end
 
@@ -24,7 +25,8 @@ return object.define {
     object.power {
       name = "Forty winks", level = 50, strength = 76, volume = 28, sound = "SANDBAG HIT", strike = 26, length = 70, mood = "squint",
       play = {
-        stone = { { 12, r = -7, sy = 1.08 }, { 15 }, { 26, r = 91, sy = 1, ease = "in" }, { 29, r = 85, ease = "out" }, { 32, r = 91, ease = "in" },
+        stone = { { 12, r = -7, sy = 1.08 }, { 15 }, { 26, r = 91, sy = 1, ease = "in" }, { 29, r = 85, ease = "out" },
+                  { 32, r = 91, ease = "in" },
                   { 52 }, { 64, r = 0, ease = "back" } },
         leftArm = { m.pop(3, 28), m.sway(3, 26, { r = -20 }, 20) }, rightArm = { m.pop(3, 24), m.sway(3, 26, { r = 20 }, 20) },
         nightcap = m.pop(7, 64),

@@ -18,7 +18,8 @@ return object.define {
     object.power {
       name = "Egg drop", level = 15, strength = 40, volume = 12, sound = "EGG CRACK", strike = 26, length = 52, mood = "laugh",
       play = {
-        bird = { { { 11, sx = 1.12, sy = 0.82 }, { 14, sx = 0.92, sy = 1.1, y = -18 }, { 24, rest = true, ease = "elastic" } }, m.shake(4, 12) },
+        bird = { { { 11, sx = 1.12, sy = 0.82 }, { 14, sx = 0.92, sy = 1.1, y = -18 }, { 24, rest = true, ease = "elastic" } },
+                 m.shake(4, 12) },
         leftWing = { { { 10, r = -40 }, { 14, r = 0 } }, flapping(1, 14, 46, 8) },
         rightWing = { { { 10, r = 40 }, { 14, r = 0 } }, flapping(-1, 14, 46, 8) },
         head = { { 14 }, { 22, r = 50 }, { 32 }, { 38, r = -20 } }, beak = m.sway(32, 48, { r = 16 }, 4),
@@ -32,7 +33,8 @@ return object.define {
       name = "Nosedive", level = 50, strength = 80, volume = 26, sound = "BIG BIRD", strike = 18, length = 56, rays = false,
       play = {
         bird = { { 11, y = -50, s = 0.85 }, { 18, y = 170, s = 1.4, ease = "in" }, { 38, y = 150 }, { 50, rest = true } },
-        gullet = { m.pop(14, 44), { { 11, y = -50 }, { 18, y = 160, ease = "in" }, { 38, y = 140 }, { 50, y = 0 } }, m.sway(18, 40, { sy = 1.15, r = 6 }, 6) },
+        gullet = { m.pop(14, 44), { { 11, y = -50 }, { 18, y = 160, ease = "in" }, { 38, y = 140 }, { 50, y = 0 } },
+                   m.sway(18, 40, { sy = 1.15, r = 6 }, 6) },
         head = m.hide(15, 41),
         wire = { { 11, sy = 0.8 }, { 18, sy = 1.7, ease = "in" }, { 38 }, { 50, sy = 1 } },
         leftWing = flapping(1, 2, 52, 7), rightWing = flapping(-1, 2, 52, 7),

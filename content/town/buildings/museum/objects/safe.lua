@@ -34,11 +34,14 @@ return object.define {
     object.power {
       name = "Safe deposit", level = 55, strength = 80, volume = 18, sound = "METAL SNAP CRACK", strike = 26, length = 70,
       play = {
-        box = { { { 9, r = -8 }, { 14, r = 6, s = 1.2 }, { 25 }, { 28, r = 0, s = 1.1, sx = 1.15 }, { 48 }, { 52, sx = 0.9, sy = 1.15, r = 8 }, { 64, rest = true } },
+        box = { { { 9, r = -8 }, { 14, r = 6, s = 1.2 }, { 25 }, { 28, r = 0, s = 1.1, sx = 1.15 }, { 48 },
+                { 52, sx = 0.9, sy = 1.15, r = 8 }, { 64, rest = true } },
                 m.sway(28, 48, { sx = 1.1, sy = 0.86 }, 6) },
-        door = { { 6 }, { 10, sx = OPEN, ease = "back" }, { 23 }, { 26, sx = 1, ease = "in" }, { 49 }, { 52, sx = OPEN }, { 60 }, { 65, sx = 1 } },
+        door = { { 6 }, { 10, sx = OPEN, ease = "back" }, { 23 }, { 26, sx = 1, ease = "in" }, { 49 }, { 52, sx = OPEN },
+                 { 60 }, { 65, sx = 1 } },
         teeth = m.show(6, 65),
-        tongue = { { 11, show = true, sx = 0.1, ease = "snap" }, { 15, sx = 1, ease = "out" }, { 18 }, { 24, sx = 0.1, show = false, ease = "in" } },
+        tongue = { { 11, show = true, sx = 0.1, ease = "snap" }, { 15, sx = 1, ease = "out" }, { 18 },
+                   { 24, sx = 0.1, show = false, ease = "in" } },
         puff = m.spray { from = 52, count = 4, x = 30, y = -80, angle = 70, spread = 30, life = 12 },
       },
     },

@@ -31,7 +31,8 @@ return object.define {
     object.power {
       name = "Mummy's home", level = 70, strength = 90, volume = 20, sound = "DARK GHOST BREATH", strike = 15, length = 66,
       play = {
-        lid = { m.sway(2, 14, { sx = 1.15 }, 4), { { 13 }, { 19, x = -70, r = -16, ease = "back" }, { 57 }, { 62, rest = true, ease = "in" } } },
+        lid = { m.sway(2, 14, { sx = 1.15 }, 4), { { 13 }, { 19, x = -70, r = -16, ease = "back" }, { 57 },
+                { 62, rest = true, ease = "in" } } },
         mummy = { { { 15, show = true, s = 0.7, ease = "snap" }, { 20, s = 1.3, x = 30, z = 1, ease = "back" }, { 40, x = 110 }, { 46 },
                     { 56, x = 0, s = 0.7, ease = "in" }, { 57, z = 0 }, { 61, show = false } }, m.sway(18, 46, { r = 9 }, 12) },
         leftLeg = m.sway(18, 46, { r = 20 }, 12), rightLeg = m.sway(18, 46, { r = 20 }, 12, 0.5),

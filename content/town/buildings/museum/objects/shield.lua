@@ -5,7 +5,8 @@ local object = require "lib.object"
 
 --- A sword leaves the wall for its own side (1 is right), and fences across the top of the shield.
 local function fencing(side)
-  return { { { 9, x = 84 * side, y = -34, r = 60 * side }, { 13, x = 30 * side, y = -48, r = 0, z = 1, ease = "in" }, { 18, x = 70 * side, r = 50 * side },
+  return { { { 9, x = 84 * side, y = -34, r = 60 * side }, { 13, x = 30 * side, y = -48, r = 0, z = 1, ease = "in" },
+           { 18, x = 70 * side, r = 50 * side },
              { 21, x = 34 * side, y = 30, r = -30 * side, ease = "in" }, { 27, x = 80 * side, y = -30, r = 70 * side },
              { 30, x = 28 * side, y = -48, r = 0, ease = "in" }, { 40 }, { 47, rest = true } }, m.shake(30, 40) }
 end
@@ -13,6 +14,7 @@ end
 return object.define {
   id = 18,
   name = "Coat of arms",
+  body = { -58, -98, 116, 100 },
   powers = {
     object.power {
       name = "Duel", level = 10, strength = 32, volume = 14, sound = "LAMP CLANK", strike = 13, length = 50, mood = "gape",

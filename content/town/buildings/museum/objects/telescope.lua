@@ -14,6 +14,7 @@ end
 return object.define {
   id = 27,
   name = "Telescope",
+  body = { -86, -176, 176, 176 },
   powers = {
     -- It looks back.
     object.power {

@@ -38,7 +38,8 @@ return object.define {
     object.power {
       name = "Rise again", level = 60, strength = 86, volume = 24, sound = "HORSE NEIGH", strike = 32, length = 70,
       play = {
-        beast = { { 8, sy = -0.8, y = -100, ease = "in" }, { 15 }, { 27, y = -170 }, { 32, sy = 1, y = -24, r = -36, s = 1.1, ease = "back" },
+        beast = { { 8, sy = -0.8, y = -100, ease = "in" }, { 15 }, { 27, y = -170 },
+                  { 32, sy = 1, y = -24, r = -36, s = 1.1, ease = "back" },
                   { 40, r = -28 }, { 48, r = -40 }, { 56, r = -30 }, { 62, rest = true, ease = "in" } },
         beam = { { 11, show = true, sx = 0.05, ease = "snap" }, { 17, sx = 1, ease = "out" }, { 54 }, { 61, sx = 0.05, show = false } },
         neck = { { 8, r = 60 }, { 28 }, { 33, r = 10 }, { 56 } },

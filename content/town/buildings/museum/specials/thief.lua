@@ -24,7 +24,8 @@ return {
   death = {
     length = 92,
     play = {
-      man = { { 8 }, { 12, y = -16, r = 12, ease = "out" }, { 18 }, { 24, x = MOUTH, y = -4, r = -90, s = 0.45, show = false, ease = "in" } },
+      man = { { 8 }, { 12, y = -16, r = 12, ease = "out" }, { 18 },
+              { 24, x = MOUTH, y = -4, r = -90, s = 0.45, show = false, ease = "in" } },
       smirk = m.hide(9, 92), yell = m.show(9, 24), cap = { { 8 }, { 12, y = -18, r = 14 } },
       arm = m.sway(9, 24, { r = 50 }, 4), leg = m.sway(11, 24, { r = 40 }, 4), backLeg = m.sway(11, 24, { r = -40 }, 4),
       jersey = spatOut(52, 110), lostCap = spatOut(55, 130),
