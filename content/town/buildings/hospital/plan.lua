@@ -13,46 +13,58 @@ return building.plan {
     building.room {
       "reception", left = 368, right = 1010, floor = GROUND, height = 300,
       wall = "#3f6e6c", dado = "#2f4d58", pattern = "stripe", lamps = { { 380, -170, 260 }, { 150, -240, 150 } },
+      objects = { { "bell", 322, -86 }, { "telephone", 425, -86 }, { "wheelchair", 562 }, { "notice", 530, "ceiling" } },
     },
     building.room {
       "playroom", left = -276, right = 344, floor = GROUND, height = 300,
       wall = "#8a6446", dado = "#6a4050", pattern = "dots", lamps = { { 440, -200, 250 }, { 130, -220, 170 } },
       shelves = { { 70, 290, -186 } },
+      objects = { { "horse", 195 }, { "blocks", 226, -186 }, { "teddy", 116, -186 }, { "gas", 352 } },
+      specials = { { "clown", 470 } },
     },
     building.room {
       "pharmacy", left = -960, right = -300, floor = GROUND, height = 300,
       wall = "#4c6444", dado = "#3a4238", pattern = "damask", lamps = { { 400, -190, 260 } },
       shelves = { { 272, 508, -84, drawn = false } },
+      objects = { { "leeches", 330, -84 }, { "pills", 450, -84 }, { "scales", 580 } },
     },
     building.room {
       "ward", left = -1020, right = -300, floor = FIRST, height = 300, boards = LINO,
       wall = "#455b8c", dado = "#343f6b", pattern = "stripe", lamps = { { 440, -190, 250 }, { 660, -150, 150 } },
+      objects = { { "drip", 342 }, { "bed", 490 }, { "cast", 520, "ceiling" }, { "jelly", 655, -74 } },
     },
     building.room {
       "xray", left = -276, right = 344, floor = FIRST, height = 300, boards = LINO,
       wall = "#343c66", dado = "#272b4e", pattern = "rivets", lamps = { { 300, -200, 220 } },
+      objects = { { "chart", 82, -110 }, { "screen", 228 }, { "skeleton", 384, "ceiling" }, { "monitor", 526 } },
     },
     building.room {
       "nursery", left = 368, right = 1070, floor = FIRST, height = 300,
       wall = "#87566f", dado = "#5e4068", pattern = "scales", lamps = { { 470, -190, 260 } },
       shelves = { { 560, 672, -78, drawn = false } },
+      objects = { { "pram", 340 }, { "stork", 468, "ceiling" }, { "bottle", 612, -78 } },
     },
     building.room {
       "theatre", left = -1020, right = -180, floor = SECOND, height = 300, boards = LINO,
       wall = "#3c7078", dado = "#2d5262", pattern = "tiles", lamps = { { 250, -150, 240 }, { 640, -190, 230 } },
+      objects = { { "basin", 100 }, { "lamp", 270, "ceiling" }, { "bellows", 486 }, { "bandage", 606 } },
+      specials = { { "nurse", 730 } },
     },
     building.room {
       "dentist", left = -156, right = 680, floor = SECOND, height = 300,
       wall = "#66528a", dado = "#463a68", pattern = "trellis", lamps = { { 480, -200, 260 }, { 740, -190, 150 } },
       shelves = { { 290, 400, -88, drawn = false } },
+      objects = { { "dentures", 345, -88 }, { "chair", 520 }, { "tooth", 720, -132 } },
     },
     building.room {
       "laboratory", left = -660, right = 200, floor = ATTIC, height = 280,
       wall = "#5e4450", dado = "#40304a", pattern = "planks", lamps = { { 280, -160, 240 }, { 600, -170, 200 } },
+      objects = { { "microscope", 190, -76 }, { "brain", 380, -76 }, { "flask", 590, -76 } },
     },
     building.room {
       "cellar", left = -430, right = 450, floor = CELLAR, height = 300, boards = "#4f5270",
       wall = "#38495e", pattern = "blocks", lamps = { { 520, -220, 240 }, { 740, -90, 170 } },
+      objects = { { "drawers", 340 }, { "trolley", 540 }, { "washer", 735 } },
     },
   },
   doorways = {

@@ -1,0 +1,35 @@
+-- The optician's chart.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 50,
+  name = "Eye chart",
+  powers = {
+    -- It rolls up, and comes down with a different test.
+    object.power {
+      name = "Read aloud", level = 0, strength = 22, volume = 0, sound = "CHALK WRITING", strike = 18, length = 52,
+      mood = "sly",
+      play = {
+        sheet = { { 7, sy = 0.08, ease = "in" }, { 11 }, { 17, sy = 1.15, sx = 1.15, ease = "back" }, { 42 }, { 45, sy = 0.08, sx = 1 }, { 51, sy = 1, ease = "back" } },
+        letters = m.hide(8, 45),
+        i = { m.pop(17, 47), m.at { y = -8 } }, see = { m.pop(21, 47), m.at { y = -7 } }, you = { m.pop(25, 47), m.at { y = -6 }, m.shake(28, 42, 1) },
+      },
+    },
+    -- The letters fall off, and the chart tests you.
+    object.power {
+      name = "Look closer", level = 35, strength = 54, volume = 8, sound = "SHORT GHOST REACH", strike = 18, length = 60,
+      play = {
+        sheet = m.sway(2, 16, { skew = 10 }, 4), letters = m.hide(9, 54),
+        ["loose-z"] = m.spray { from = 8, count = 5, y = -70, spread = 80, speed = 5, gravity = 1.4, spin = 20, life = 16 },
+        ["loose-h"] = m.spray { from = 10, count = 4, y = -50, spread = 90, speed = 4, gravity = 1.4, spin = 20, life = 16, seed = 1 },
+        eye = { { 11, show = true, sy = 0.05, sx = 0.4 }, { 16, sx = 1 }, { 20, sy = 1, ease = "back" }, { 36 }, { 38, sy = 0.05 }, { 41, sy = 1 }, { 50 }, { 53, sy = 0.05 },
+                { 56, sx = 0.3, show = false } },
+        iris = { { 23 }, { 25, x = -30 }, { 30 }, { 32, x = 30 }, { 37 }, { 38, x = 0 } },
+        pupil = { { 41 }, { 44, sx = 0.25 }, { 52 } },
+        face = { { 15 }, { 19, y = -14 }, { 50 } },
+      },
+    },
+  },
+}

@@ -1,0 +1,40 @@
+-- A wooden stork that hangs over the cots, with a delivery.
+
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 55,
+  name = "Stork mobile",
+  move = {
+    type = "swing", strength = 16, sound = "BIRD FLAP", length = 8,
+    play = {
+      wing = m.wave({ sy = 0.5, r = 14 }, 8), legs = m.wave({ r = 10 }, 8), bundle = m.wave({ r = 10 }, 8, 0.3),
+    },
+  },
+  powers = {
+    -- The bundle kicks, and lets down a spider in a nappy.
+    object.power {
+      name = "It's a spider!", level = 20, strength = 46, volume = 6, sound = "WHISTLE DIP", strike = 15, length = 56,
+      mood = "laugh",
+      play = {
+        bundle = { m.sway(2, 14, { r = 16, sx = 1.2 }, 4), { { 13 }, { 16, morph = 1 }, { 48 }, { 52, morph = 0 } } },
+        thread = { { 14, show = true, sy = 0.05 }, { 26, sy = 1, ease = "elastic" }, { 43 }, { 50, sy = 0.05, show = false } },
+        spider = { { { 14, show = true, y = -84, s = 0.5 }, { 26, y = 0, s = 1.25, ease = "elastic" }, { 43 }, { 50, y = -84, s = 0.4, show = false } }, m.sway(22, 44, { r = 14 }, 10) },
+        ["spider-legs"] = m.sway(15, 48, { sy = 0.6 }, 4), wing = m.sway(14, 44, { sy = 0.5 }, 5),
+      },
+    },
+    -- It moults into a bird that calls at the other end of life.
+    object.power {
+      name = "Vulture", level = 60, strength = 76, volume = 24, sound = "BIG BIRD", strike = 18, length = 60,
+      play = {
+        bird = { { 13, sx = 0.8, sy = 0.85 }, { 19, rest = true, s = 1.5, y = 24, ease = "back" }, { 26, r = 14 }, { 31, r = -30, x = -30, y = 70, ease = "in" }, { 40, r = 6, x = 0, y = 24 }, { 48 }, { 56, rest = true } },
+        dark = m.pop(15, 54), vulture = m.pop(16, 54), ruff = m.pop(15, 54), wing = m.hide(17, 51),
+        ["big-wing"] = { m.pop(15, 54), m.sway(17, 52, { r = 26, sy = 0.7 }, 7) }, ["far-wing"] = { m.pop(15, 54), m.sway(17, 52, { r = -16, sy = 0.7 }, 7), m.at { x = 14, r = 24 } },
+        gape = { { 17 }, { 20, r = -40 }, { 29 }, { 31, r = 0 }, { 35, r = -40 }, { 48 } }, legs = { { 20 }, { 28, r = 90 }, { 44 } },
+        bundle = { { 16 }, { 26, y = 180, r = 60, ease = "bounce" }, { 48 }, { 58, rest = true } },
+        puff = m.spray { from = 16, count = 7, y = 80, spread = 180, size = 0.8, speed = 8, life = 10 },
+      },
+    },
+  },
+}
