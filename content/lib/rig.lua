@@ -19,8 +19,8 @@ local function pivotOf(piece)
   if not piece.pivot then
     local x, y = (piece.attributes.pivot or ""):match("(%S+)[ ,]+(%S+)")
     if not x then
-      local box = svg.bounds(piece)
-      x, y = piece.attributes.cx or box.x + box.width / 2, piece.attributes.cy or box.y + box.height / 2
+      x, y = middleOf(svg.markup(piece))
+      x, y = piece.attributes.cx or x, piece.attributes.cy or y
     end
     piece.pivot = { tonumber(x), tonumber(y) }
   end

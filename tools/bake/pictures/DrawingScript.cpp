@@ -68,6 +68,12 @@ DrawingScript::DrawingScript(JobContext& context) : Script(context) {
         pushPiece(lua, parseDrawing(svg, name, styleOf(LuaValue::pop(lua, name))), name);
         return 1;
     });
+    define("middleOf", [](lua_State* lua) {
+        const Rect bounds = shapeBounds(luaL_checkstring(lua, 1));
+        lua_pushnumber(lua, bounds.x + bounds.width / 2);
+        lua_pushnumber(lua, bounds.y + bounds.height / 2);
+        return 2;
+    });
     define("inkBounds", [](lua_State* lua) {
         const Rect bounds = inkBounds(luaL_checkstring(lua, 1));
         for (const double value : {bounds.x, bounds.y, bounds.width, bounds.height})

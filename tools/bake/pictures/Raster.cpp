@@ -34,14 +34,22 @@ Handle open(const std::string& fragments, int width, int height, const std::stri
 
 } // namespace
 
-Rect inkBounds(const std::string& fragments) {
+static std::pair<Rect, Rect> inkAndShapeBounds(const std::string& fragments) {
     const RsvgRectangle viewport{0, 0, 100, 100};
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
     if (!rsvg_handle_get_geometry_for_layer(open(fragments, 100, 100, "scale(1)").get(), nullptr, &viewport,
                                             &ink, &logical, &error))
         fail(error);
-    return {ink.x, ink.y, ink.width, ink.height};
+    return {{ink.x, ink.y, ink.width, ink.height}, {logical.x, logical.y, logical.width, logical.height}};
+}
+
+Rect inkBounds(const std::string& fragments) {
+    return inkAndShapeBounds(fragments).first;
+}
+
+Rect shapeBounds(const std::string& fragments) {
+    return inkAndShapeBounds(fragments).second;
 }
 
 Bitmap rasterise(const std::string& fragments, double resolution, const Box& box) {

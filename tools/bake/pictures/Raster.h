@@ -23,7 +23,11 @@ struct Box {
 };
 
 /// The box round all that the fragments paint, outlines included, in their own units.
+/// A straight line stretches this box to the origin, so it can be too large but never too small.
 Rect inkBounds(const std::string& fragments);
+
+/// The exact box round the fragments' shapes, without their outlines.
+Rect shapeBounds(const std::string& fragments);
 
 /// Paints the fragments with `resolution` pixels to a unit and answers the pixels within `box`.
 Bitmap rasterise(const std::string& fragments, double resolution, const Box& box);

@@ -30,6 +30,7 @@ end
 poses.pair = { copies = { m.at {}, m.at { sx = -1 } } }
 
 --- The way the stockpot's tentacle takes, about the mouth of the pot; the chef goes the same way.
+--- The last key, beyond the end of either animation, keeps them from easing back out.
 poses.intoThePot = { { 24 }, { 34, r = 115, s = 0.65 }, { 38 }, { 43, s = 0.05, show = false, ease = "in" }, { 200 } }
 
 return poses
