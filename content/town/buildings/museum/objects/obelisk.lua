@@ -18,7 +18,7 @@ return object.define {
       name = "Small print", level = 10, strength = 32, volume = 10, sound = "BONGO", strike = 10, length = 52, mood = "gape",
       play = {
         stone = m.wobble(2, 16, { skew = 5 }, 4),
-        walker = strutting(7, 90, 8), beetle = strutting(9, -90, 58), bird = strutting(11, 70, -10),
+        walker = strutting(7, 90, 8), beetle = strutting(9, -90, 64), bird = strutting(11, 70, -10),
       },
     },
     -- After three thousand years on its feet it yawns, puts on a nightcap and lies down.
