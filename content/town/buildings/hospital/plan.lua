@@ -17,7 +17,7 @@ return building.plan {
     },
     building.room {
       "playroom", left = -276, right = 344, floor = GROUND, height = 300,
-      wall = "#8a6446", dado = "#6a4050", pattern = "dots", lamps = { { 440, -200, 250 }, { 130, -220, 170 } },
+      wall = "#7a5640", dado = "#5e3a4c", pattern = "dots", lamps = { { 460, -150, 200 }, { 160, -230, 150 } },
       shelves = { { 70, 290, -186 } },
       objects = { { "horse", 195 }, { "blocks", 226, -186 }, { "teddy", 116, -186 }, { "gas", 352 } },
       specials = { { "clown", 470 } },
@@ -30,12 +30,12 @@ return building.plan {
     },
     building.room {
       "ward", left = -1020, right = -300, floor = FIRST, height = 300, boards = LINO,
-      wall = "#455b8c", dado = "#343f6b", pattern = "stripe", lamps = { { 440, -190, 250 }, { 660, -150, 150 } },
+      wall = "#455b8c", dado = "#343f6b", pattern = "stripe", lamps = { { 236, -170, 200 }, { 600, -130, 200 } },
       objects = { { "drip", 342 }, { "bed", 490 }, { "cast", 520, "ceiling" }, { "jelly", 655, -74 } },
     },
     building.room {
       "xray", left = -276, right = 344, floor = FIRST, height = 300, boards = LINO,
-      wall = "#343c66", dado = "#272b4e", pattern = "rivets", lamps = { { 300, -200, 220 } },
+      wall = "#343c66", dado = "#272b4e", pattern = "rivets", lamps = { { 228, -220, 220 } },
       objects = { { "chart", 82, -110 }, { "screen", 228 }, { "skeleton", 384, "ceiling" }, { "monitor", 526 } },
     },
     building.room {
@@ -46,13 +46,13 @@ return building.plan {
     },
     building.room {
       "theatre", left = -1020, right = -180, floor = SECOND, height = 300, boards = LINO,
-      wall = "#3c7078", dado = "#2d5262", pattern = "tiles", lamps = { { 250, -150, 240 }, { 640, -190, 230 } },
-      objects = { { "basin", 100 }, { "lamp", 270, "ceiling" }, { "bellows", 486 }, { "bandage", 606 } },
-      specials = { { "nurse", 730 } },
+      wall = "#3c7078", dado = "#2d5262", pattern = "tiles", lamps = { { 296, -170, 220 }, { 680, -190, 230 } },
+      objects = { { "basin", 100 }, { "lamp", 296, "ceiling" }, { "bellows", 504 }, { "bandage", 620 } },
+      specials = { { "nurse", 744 } },
     },
     building.room {
       "dentist", left = -156, right = 680, floor = SECOND, height = 300,
-      wall = "#66528a", dado = "#463a68", pattern = "trellis", lamps = { { 480, -200, 260 }, { 740, -190, 150 } },
+      wall = "#66528a", dado = "#463a68", pattern = "trellis", lamps = { { 250, -164, 200 }, { 740, -190, 220 } },
       shelves = { { 290, 400, -88, drawn = false } },
       objects = { { "dentures", 345, -88 }, { "chair", 520 }, { "tooth", 720, -132 } },
     },
@@ -78,14 +78,22 @@ return building.plan {
     building.stairs { from = { "reception", 226 }, via = { { 404, -162 } }, to = { "nursery", 226 } },
     building.stairs { from = { "nursery", 226 }, via = { { 404, -486 } }, to = { "dentist", 750 } },
     building.stairs { from = { "dentist", 240 }, via = { { -106, -810 } }, to = { "laboratory", 744 } },
-    building.stairs { from = { "pharmacy", 210 }, via = { { -930, -162 } }, to = { "ward", 270 }, kind = "back", colour = IRON },
-    building.stairs { from = { "ward", 270 }, via = { { -930, -486 } }, to = { "theatre", 270 }, kind = "back", colour = IRON },
-    building.stairs { from = { "cellar", 220 }, via = { { -396, 162 } }, to = { "playroom", 66 }, kind = "back", colour = IRON },
+    building.stairs { from = { "pharmacy", 210 }, via = { { -930, -162 } }, to = { "ward", 270 }, kind = "back",
+                      colour = IRON },
+    building.stairs { from = { "ward", 270 }, via = { { -930, -486 } }, to = { "theatre", 270 }, kind = "back",
+                      colour = IRON },
+    building.stairs { from = { "cellar", 220 }, via = { { -396, 162 } }, to = { "playroom", 66 }, kind = "back",
+                      colour = IRON },
     building.stairs { from = { "theatre", 405 }, to = { "laboratory", 45 }, kind = "ladder" },
     building.stairs { from = { "cellar", 843 }, to = { "reception", 45 }, kind = "ladder" },
   },
   windows = { { "ward", "left" }, { "theatre", "left" }, { "nursery", "right" } },
   exits = { { "pharmacy", "left" }, { "reception", "right" } },
+  animals = {
+    { "dog", -870, FIRST }, { "cat", 300, GROUND - 48 }, { "cat", -365, ATTIC }, { "rat", -230, CELLAR },
+    { "rat", -560, GROUND },
+    { "bat", 860, -1080 }, { "bat", -880, -1260, behind = true }, { "bat", 480, -1360, behind = true },
+  },
   foreground = {
     length = 96,
     play = {

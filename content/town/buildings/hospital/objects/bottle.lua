@@ -18,19 +18,23 @@ return object.define {
       name = "Spilt milk", level = 5, strength = 26, volume = 6, sound = "WATER DRIP", strike = 14, length = 50,
       mood = "sad",
       play = {
-        flask = { { 9, r = 14, sy = 0.85 }, { 14, r = -64, y = -34, sy = 1.1, ease = "out" }, { 36, r = -80 }, { 46, rest = true, ease = "bounce" } },
+        flask = { { 9, r = 14, sy = 0.85 }, { 14, r = -64, y = -34, sy = 1.1, ease = "out" }, { 36, r = -80 },
+                  { 46, rest = true, ease = "bounce" } },
         teat = m.sway(13, 38, { sy = 1.6, skew = 20 }, 4), milk = { { 14 }, { 36, sy = 0.15 }, { 42 } },
-        splash = m.spray { from = 14, to = 34, count = 16, x = -108, y = -72, angle = -60, spread = 28, speed = 7, gravity = 1.3, aim = true, life = 15 },
+        splash = m.spray { from = 14, to = 34, count = 16, x = -108, y = -72, angle = -60, spread = 28, speed = 7,
+                           gravity = 1.3, aim = true, life = 15 },
       },
     },
     -- It goes back to being a cow.
     object.power {
       name = "Full cream", level = 40, strength = 58, volume = 30, sound = "FOGHORN BLAST", strike = 18, length = 58,
       play = {
-        all = { { 13, sy = 0.8, sx = 1.25 }, { 19, y = -38, sx = 1.7, sy = 1.45, ease = "back" }, { 47 }, { 55, rest = true } },
+        all = { { 13, sy = 0.8, sx = 1.25 }, { 19, y = -38, sx = 1.7, sy = 1.45, ease = "back" }, { 47 },
+                { 55, rest = true } },
         ["cow-legs"] = m.pop(15, 53), horns = m.pop(12, 53), patches = m.show(9, 51), muzzle = m.pop(15, 52),
         ["cow-tail"] = { m.pop(16, 52), m.sway(16, 52, { r = 24 }, 6) },
-        face = { { 14 }, { 18, y = -10, s = 0.9 }, { 48 } }, flask = m.sway(18, 48, { r = 7 }, 15), moo = m.sway(18, 48, { s = 1.4 }, 4),
+        face = { { 14 }, { 18, y = -10, s = 0.9 }, { 48 } }, flask = m.sway(18, 48, { r = 7 }, 15),
+        moo = m.sway(18, 48, { s = 1.4 }, 4),
         word = { m.pop(19, 48), m.at { s = 0.7, x = 26 }, m.shake(19, 48, 1) },
       },
     },

@@ -13,7 +13,8 @@ return object.define {
       mood = "laugh",
       play = {
         valve = m.sway(2, 26, { sx = 0.3 }, 4),
-        skull = { { { 3, show = true, s = 0.1 }, { 9, s = 0.5, ease = "back" }, { 11 }, { 17, s = 0.85, ease = "back" }, { 19 }, { 27, s = 1.2 }, { 28, show = false } },
+        skull = { { { 3, show = true, s = 0.1 }, { 9, s = 0.5, ease = "back" }, { 11 }, { 17, s = 0.85, ease = "back" },
+                    { 19 }, { 27, s = 1.2 }, { 28, show = false } },
                   m.shake(21, 27) },
         tank = { m.sway(3, 27, { sy = 0.92, sx = 1.06 }, 8), m.wobble(28, 46, { r = 7 }) },
         bunch = { { 16, r = -40 }, { 27 }, { 29, r = -64 }, { 46, r = 0, ease = "elastic" } },
@@ -24,7 +25,8 @@ return object.define {
     object.power {
       name = "Full blast", level = 50, strength = 74, volume = 24, sound = "ELECTRIC PUMP", strike = 14, length = 70,
       play = {
-        hose = { { 8 }, { 14, morph = 1, ease = "out" }, { 19, morph = 2 }, { 24, morph = 1 }, { 29, morph = 2 }, { 34, morph = 1 }, { 39, morph = 2 },
+        hose = { { 8 }, { 14, morph = 1, ease = "out" }, { 19, morph = 2 }, { 24, morph = 1 }, { 29, morph = 2 },
+                 { 34, morph = 1 }, { 39, morph = 2 },
                  { 44, morph = 1 }, { 50 }, { 62, morph = 0 } },
         belly = { { 11, morph = 1, ease = "back" }, { 44 }, { 52, morph = 0 } },
         puffer = m.pop(8, 50),

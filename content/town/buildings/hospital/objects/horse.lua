@@ -17,21 +17,26 @@ return object.define {
     object.power {
       name = "Buck", level = 0, strength = 22, volume = 8, sound = "WOODEN CLACK RATTLE", strike = 15, length = 44,
       play = {
-        all = { { 10, r = -16, x = -10 }, { 15, r = 34, x = 18, y = -16, ease = "out" }, { 22, r = -10, x = -6, y = 0 }, { 27, r = 30, x = 16, y = -14, ease = "out" },
+        all = { { 10, r = -16, x = -10 }, { 15, r = 34, x = 18, y = -16, ease = "out" }, { 22, r = -10, x = -6, y = 0 },
+                { 27, r = 30, x = 16, y = -14, ease = "out" },
                 { 35, r = -8, x = -4, y = 0 } },
         head = { { 10, r = -20 }, { 15, r = 24 }, { 22, r = -14 }, { 27, r = 24 } },
         tail = { { 12 }, { 16, r = 90, ease = "back" }, { 30 } },
-        shoe = m.spray { from = 15, to = 28, count = 4, x = -26, y = -60, angle = -40, spread = 20, speed = 11, gravity = 0.9, spin = 30, size = 1.4, life = 15 },
+        shoe = m.spray { from = 15, to = 28, count = 4, x = -26, y = -60, angle = -40, spread = 20, speed = 11,
+                         gravity = 0.9, spin = 30, size = 1.4, life = 15 },
       },
     },
     -- Bat's wings and a burning mane lift it off its rockers.
     object.power {
       name = "Night mare", level = 45, strength = 64, volume = 20, sound = "HORSE NEIGH", strike = 18, length = 62,
       play = {
-        steed = { { { 12, sy = 0.85, r = 5 }, { 19, y = -50, r = -30, s = 1.25, sy = 1, ease = "back" }, { 48 }, { 56, rest = true, ease = "in" } },
+        steed = { { { 12, sy = 0.85, r = 5 }, { 19, y = -50, r = -30, s = 1.25, sy = 1, ease = "back" }, { 48 },
+                    { 56, rest = true, ease = "in" } },
                   m.sway(20, 50, { y = 7 }, 8) },
-        wing = { m.pop(14, 55), m.sway(17, 52, { sy = 0.65, r = -16 }, 8) }, ["far-wing"] = { m.pop(14, 55), m.sway(17, 52, { sy = 0.65, r = 12 }, 8) },
-        ["mane-fire"] = { m.pop(16, 54), m.sway(16, 54, { s = 1.12 }, 3) }, ["tail-fire"] = { m.pop(16, 54), m.sway(16, 54, { r = 14 }, 4) },
+        wing = { m.pop(14, 55), m.sway(17, 52, { sy = 0.65, r = -16 }, 8) },
+        ["far-wing"] = { m.pop(14, 55), m.sway(17, 52, { sy = 0.65, r = 12 }, 8) },
+        ["mane-fire"] = { m.pop(16, 54), m.sway(16, 54, { s = 1.12 }, 3) },
+        ["tail-fire"] = { m.pop(16, 54), m.sway(16, 54, { r = 14 }, 4) },
         tail = m.hide(18, 51), glare = m.pop(12, 55),
         jaw = { { 16 }, { 19, r = 36 }, { 46 } },
         foreleg = { { { 16 }, { 20, r = -40 }, { 48 } }, m.sway(20, 48, { r = 30 }, 6) },

@@ -19,17 +19,22 @@ return object.define {
       mood = "sly",
       play = {
         rod = { { 7, sy = 0.7 }, { 12, sy = 1.6, ease = "back" }, { 46 } },
-        head = { { 7, y = -15 }, { 12, y = 30 }, { 18, r = 40 }, { 25 }, { 31, r = -40 }, { 38 }, { 42, r = 0, s = 1.2 }, { 46 } },
-        beam = { { 12, show = true, y = 30, sy = 0.85 }, { 18, r = 40, x = -32, y = 18, sy = 1 }, { 25 }, { 31, r = -40, x = 32 }, { 38 }, { 42, r = 0, x = 0, y = 38, sy = 0.8 },
+        head = { { 7, y = -15 }, { 12, y = 30 }, { 18, r = 40 }, { 25 }, { 31, r = -40 }, { 38 }, { 42, r = 0, s = 1.2 },
+                 { 46 } },
+        beam = { { 12, show = true, y = 30, sy = 0.85 }, { 18, r = 40, x = -32, y = 18, sy = 1 }, { 25 },
+                 { 31, r = -40, x = 32 }, { 38 }, { 42, r = 0, x = 0, y = 38, sy = 0.8 },
                  { 47, show = false } },
         lit = { m.blink(6, 11, 1), m.show(12, 47) },
       },
     },
     -- It casts off as a flying saucer, and abducts a slipper.
     object.power {
-      name = "Visiting hours", level = 35, strength = 56, volume = 16, sound = "CLICKY ALIEN BEAM", strike = 20, length = 68,
+      name = "Visiting hours", level = 35, strength = 56, volume = 16, sound = "CLICKY ALIEN BEAM", strike = 20,
+      length = 68,
       play = {
-        head = { { m.sway(2, 14, { sx = 0.7 }, 4) }, { { 12 }, { 20, y = 26, r = 0 }, { 27, x = -60, r = -10 }, { 46, x = 50, r = 8 }, { 54, x = 0, r = 0 }, { 62, y = 0 } } },
+        head = { { m.sway(2, 14, { sx = 0.7 }, 4) },
+                 { { 12 }, { 20, y = 26, r = 0 }, { 27, x = -60, r = -10 }, { 46, x = 50, r = 8 }, { 54, x = 0, r = 0 },
+                   { 62, y = 0 } } },
         rod = { { 12 }, { 16, sy = 0.2 }, { 58 }, { 63, sy = 1 } },
         rim = m.pop(10, 62), cockpit = m.pop(14, 60), ports = m.sway(12, 60, { x = 8 }, 4), lit = m.blink(14, 56, 3),
         tractor = { { 18, show = true, sy = 0.1 }, { 22, sy = 1 }, { 48 }, { 53, sy = 0.1, show = false } },

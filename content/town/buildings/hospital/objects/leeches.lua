@@ -12,9 +12,11 @@ return object.define {
       name = "Peep", level = 0, strength = 20, volume = 0, sound = "PLOP WOBBLE", strike = 14, length = 46,
       mood = "sly",
       play = {
-        lid = { { { 6, y = -5, r = 5 }, { 10, y = 0, r = 0 }, { 15, y = -54, ease = "back" }, { 36 }, { 41, rest = true, ease = "in" } }, m.sway(16, 36, { r = 10 }, 14) },
+        lid = { { { 6, y = -5, r = 5 }, { 10, y = 0, r = 0 }, { 15, y = -54, ease = "back" }, { 36 },
+                  { 41, rest = true, ease = "in" } }, m.sway(16, 36, { r = 10 }, 14) },
         peeper = m.copies(3, function(n)
-          return { m.pop(10 + n, 41), m.at { x = 13 * (n - 2), r = 30 * (n - 2) }, m.sway(16, 36, { skew = 16 }, 14, n / 5) }
+          return { m.pop(10 + n, 41), m.at { x = 13 * (n - 2), r = 30 * (n - 2) },
+                   m.sway(16, 36, { skew = 16 }, 14, n / 5) }
         end),
         swimmers = m.hide(12, 40),
       },
@@ -25,7 +27,8 @@ return object.define {
       mood = "laugh",
       play = {
         jar = { m.squash(14), m.sway(26, 50, { sy = 0.93 }, 4) },
-        lid = { { 11 }, { 18, x = 64, y = -40, r = 200, ease = "out" }, { 24, x = 66, y = 54, r = 180, ease = "in" }, { 46 }, { 51, x = 30, y = -40, r = 60 } },
+        lid = { { 11 }, { 18, x = 64, y = -40, r = 200, ease = "out" }, { 24, x = 66, y = 54, r = 180, ease = "in" },
+                { 46 }, { 51, x = 30, y = -40, r = 60 } },
         diver = m.copies(6, function(n)
           local side, from = n % 2 * 2 - 1, 10 + 3 * n
           return { m.throw(from, from + 20, { height = 90, r = 540 * side }), m.at { y = -76 },
@@ -40,8 +43,10 @@ return object.define {
       name = "Dinner time", level = 75, strength = 88, volume = 14, sound = "SQUISHY TENTACLE", strike = 18, length = 62,
       play = {
         jar = { m.sway(2, 16, { sx = 1.16, sy = 0.9 }, 5), m.wobble(54, 61, { sy = 0.85 }) },
-        giant = { { 14, show = true, s = 0.2 }, { 19, s = 1.1, ease = "back" }, { 24, r = -14 }, { 28, r = 32, s = 1.25, ease = "in" }, { 36, r = -14, s = 1.1 },
-                  { 40, r = 32, s = 1.25, ease = "in" }, { 48, r = 0, s = 1.1 }, { 55, s = 0.15, show = false, ease = "in" } },
+        giant = { { 14, show = true, s = 0.2 }, { 19, s = 1.1, ease = "back" }, { 24, r = -14 },
+                  { 28, r = 32, s = 1.25, ease = "in" }, { 36, r = -14, s = 1.1 },
+                  { 40, r = 32, s = 1.25, ease = "in" }, { 48, r = 0, s = 1.1 },
+                  { 55, s = 0.15, show = false, ease = "in" } },
         sucker = m.sway(18, 50, { s = 1.2 }, 6), fork = m.sway(18, 50, { r = 20 }, 5),
         lid = { m.throw(15, 55, { height = 150, r = -720 }) }, swimmers = m.hide(15, 54),
       },

@@ -10,7 +10,8 @@ return object.define {
     type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 3", length = 12,
     play = {
       cot = m.wave({ r = 4, y = 2 }, 12),
-      ["front-wheel"] = function(frame) return { r = 7.5 * frame } end, ["back-wheel"] = function(frame) return { r = 7.5 * frame } end,
+      ["front-wheel"] = function(frame) return { r = 7.5 * frame } end,
+      ["back-wheel"] = function(frame) return { r = 7.5 * frame } end,
     },
   },
   powers = {
@@ -20,7 +21,8 @@ return object.define {
       mood = "sly",
       play = {
         quilt = { m.sway(2, 13, { sy = 1.8 }, 5), { { 12 }, { 15, x = 16, r = 24 }, { 40 } } },
-        rattle = { { { 11, show = true, sy = 0.1 }, { 15, sy = 1.2, sx = 1.2, ease = "back" }, { 38 }, { 44, sy = 0.1, show = false } }, m.sway(14, 40, { r = 24 }, 4) },
+        rattle = { { { 11, show = true, sy = 0.1 }, { 15, sy = 1.2, sx = 1.2, ease = "back" }, { 38 },
+                     { 44, sy = 0.1, show = false } }, m.sway(14, 40, { r = 24 }, 4) },
         hood = { { 10 }, { 14, r = -20 }, { 40 } }, cot = m.sway(12, 44, { r = 6 }, 12),
       },
     },
@@ -34,10 +36,13 @@ return object.define {
         baby = { m.pop(16, 57), m.at { s = 1.15 } }, wail = m.sway(18, 54, { sy = 1.3, sx = 0.9 }, 5),
         tentacle = m.copies(4, function(n)
           local side, lean = n % 2 * 2 - 1, n > 2 and 76 or 38
-          return { m.pop(16 + n, 56), m.at { x = 36 * side, r = lean * side, morph = 0.5 }, m.sway(17, 56, { morph = 0.5, r = 12 }, 9, n / 3) }
+          return { m.pop(16 + n, 56), m.at { x = 36 * side, r = lean * side, morph = 0.5 },
+                   m.sway(17, 56, { morph = 0.5, r = 12 }, 9, n / 3) }
         end),
-        drop = { copies = { m.spray { from = 20, to = 44, count = 7, x = -20, y = -144, angle = -60, spread = 12, speed = 9, gravity = 1, aim = true },
-                            m.spray { from = 20, to = 44, count = 7, x = 32, y = -144, angle = 60, spread = 12, speed = 9, gravity = 1, aim = true } } },
+        drop = { copies = { m.spray { from = 20, to = 44, count = 7, x = -20, y = -144, angle = -60, spread = 12,
+                                      speed = 9, gravity = 1, aim = true },
+                            m.spray { from = 20, to = 44, count = 7, x = 32, y = -144, angle = 60, spread = 12, speed = 9,
+                                      gravity = 1, aim = true } } },
       },
     },
   },

@@ -13,7 +13,8 @@ return object.define {
       mood = "dizzy",
       play = {
         plate = { { 6 }, { 9, sy = 0.5, sx = 1.15 }, { 38 }, { 44, rest = true, ease = "back" } },
-        neck = { { 6 }, { 13, y = 10, sy = 0.8 }, { 16, sy = 1.15, ease = "out" }, { 28, sy = 1, ease = "elastic" }, { 38 } },
+        neck = { { 6 }, { 13, y = 10, sy = 0.8 }, { 16, sy = 1.15, ease = "out" }, { 28, sy = 1, ease = "elastic" },
+                 { 38 } },
         needle = { m.spin(6, 16, 3, "in"), m.throw(16, 44, { height = 70, r = 1080 }) },
         head = m.wobble(16, 44, { r = 22 }, 7),
         ticket = { { 17, show = true, sx = 0.05 }, { 23, sx = 1, ease = "out" }, { 42 }, { 47, sx = 0.05, show = false } },
@@ -23,10 +24,13 @@ return object.define {
     object.power {
       name = "Scaly beast", level = 40, strength = 60, volume = 20, sound = "DINO BITE", strike = 22, length = 58,
       play = {
-        neck = { { 14, r = 14, sy = 1.15 }, { 22, r = -40, sy = 1.25, ease = "in" }, { 31, r = 6, sy = 1.1 }, { 37, r = -48, sy = 1.25, ease = "in" }, { 44 }, { 54, rest = true } },
+        neck = { { 14, r = 14, sy = 1.15 }, { 22, r = -40, sy = 1.25, ease = "in" }, { 31, r = 6, sy = 1.1 },
+                 { 37, r = -48, sy = 1.25, ease = "in" }, { 44 }, { 54, rest = true } },
         head = { { 14, s = 1.25 }, { 22, r = 30 }, { 31, r = 0 }, { 37, r = 36 }, { 44 } },
-        brow = { { 8 }, { 17, r = 30 }, { 20 }, { 22, r = 0 }, { 25 }, { 33, r = 32 }, { 35 }, { 37, r = 0 }, { 41, r = 20 }, { 50, r = 0 } },
-        chin = { { 8 }, { 17, r = -24 }, { 20 }, { 22, r = 0 }, { 25 }, { 33, r = -24 }, { 35 }, { 37, r = 0 }, { 41, r = -14 }, { 50, r = 0 } },
+        brow = { { 8 }, { 17, r = 30 }, { 20 }, { 22, r = 0 }, { 25 }, { 33, r = 32 }, { 35 }, { 37, r = 0 },
+                 { 41, r = 20 }, { 50, r = 0 } },
+        chin = { { 8 }, { 17, r = -24 }, { 20 }, { 22, r = 0 }, { 25 }, { 33, r = -24 }, { 35 }, { 37, r = 0 },
+                 { 41, r = -14 }, { 50, r = 0 } },
         face = { { 10, y = -18, s = 0.9 }, { 48 } }, needle = m.hide(8, 50),
         gape = m.show(9, 50), ["top-teeth"] = m.show(9, 50), ["low-teeth"] = m.show(9, 50),
         spines = m.pop(6, 54), tail = { m.pop(8, 54), m.sway(10, 52, { r = 14 }, 8) },

@@ -9,7 +9,8 @@ return object.define {
   move = {
     type = "float", strength = 16, sound = "FABRIC FLAP", length = 12,
     play = {
-      ["left-arm"] = { m.wave({ r = 40 }, 6), m.at { r = 40 } }, ["right-arm"] = { m.wave({ r = -40 }, 6), m.at { r = -40 } },
+      ["left-arm"] = { m.wave({ r = 40 }, 6), m.at { r = 40 } },
+      ["right-arm"] = { m.wave({ r = -40 }, 6), m.at { r = -40 } },
       head = m.wave({ r = 8 }, 12),
     },
   },
@@ -19,8 +20,10 @@ return object.define {
       name = "Loose stitch", level = 10, strength = 30, volume = 0, sound = "SQUEAKY STRETCH", strike = 14, length = 50,
       mood = "dizzy",
       play = {
-        head = { { { 10, y = 5, sy = 0.85 }, { 15, y = -40, sy = 1, ease = "back" }, { 37 }, { 42, rest = true, ease = "bounce" } }, m.spin(15, 34, 2) },
-        stuffing = { { 11, show = true, sy = 0.2 }, { 15, sy = 1.1, ease = "back" }, { 37 }, { 41, sy = 0.2, show = false } },
+        head = { { { 10, y = 5, sy = 0.85 }, { 15, y = -40, sy = 1, ease = "back" }, { 37 },
+                   { 42, rest = true, ease = "bounce" } }, m.spin(15, 34, 2) },
+        stuffing = { { 11, show = true, sy = 0.2 }, { 15, sy = 1.1, ease = "back" }, { 37 },
+                     { 41, sy = 0.2, show = false } },
         ["left-arm"] = { { { 16 }, { 22, r = 110 }, { 38 }, { 43, r = 0 } }, m.sway(20, 38, { r = 18 }, 5) },
         ["right-arm"] = { { { 16 }, { 22, r = -110 }, { 38 }, { 43, r = 0 } }, m.sway(20, 38, { r = 18 }, 5) },
         puff = m.spray { from = 14, count = 6, y = -50, spread = 110, size = 0.6, speed = 5, gravity = 0.3 },
@@ -30,7 +33,8 @@ return object.define {
     object.power {
       name = "Grizzly", level = 60, strength = 76, volume = 22, sound = "DINO BITE", strike = 17, length = 56,
       play = {
-        all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, sx = 1.55, sy = 1.55, y = 30, ease = "back" }, { 44 }, { 52, rest = true } }, m.shake(18, 40, 1.5) },
+        all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, sx = 1.55, sy = 1.55, y = 30, ease = "back" }, { 44 },
+                  { 52, rest = true } }, m.shake(18, 40, 1.5) },
         fur = m.pop(14, 50), roar = { m.pop(15, 48), m.sway(18, 46, { sy = 1.2 }, 7) },
         face = { { 14 }, { 18, y = -7, s = 0.85 }, { 46 } },
         ["left-claws"] = m.pop(16, 50), ["right-claws"] = m.pop(16, 50),

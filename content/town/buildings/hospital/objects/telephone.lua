@@ -14,7 +14,8 @@ return object.define {
       play = {
         dial = { { 6, r = 130 }, { 10, r = 0, ease = "linear" } },
         receiver = { m.sway(9, 26, { r = 12, y = -6 }, 3),
-                     { { 9 }, { 11, y = -10 }, { 24 }, { 29, y = -26, r = 42, ease = "back" }, { 42 }, { 47, rest = true, ease = "in" } } },
+                     { { 9 }, { 11, y = -10 }, { 24 }, { 29, y = -26, r = 42, ease = "back" }, { 42 },
+                       { 47, rest = true, ease = "in" } } },
         case = m.shake(10, 24),
         hello = m.pop(27, 46),
         ring = m.ripple { from = 10, y = -50, size = 1.2 },
@@ -24,8 +25,10 @@ return object.define {
     object.power {
       name = "Hold the line", level = 25, strength = 50, volume = 10, sound = "STEAM HISS PUFF", strike = 20, length = 56,
       play = {
-        cord = { { { 4, show = true, sy = 0.2 }, { 14, sy = 1, ease = "back" }, { 17, skew = 12 }, { 20, skew = -24, sy = 0.9, ease = "in" },
-                   { 30, skew = 0, sy = 1 }, { 35, skew = -24, sy = 0.9, ease = "in" }, { 43 }, { 52, skew = 0, sy = 0.2, show = false } } },
+        cord = { { { 4, show = true, sy = 0.2 }, { 14, sy = 1, ease = "back" }, { 17, skew = 12 },
+                   { 20, skew = -24, sy = 0.9, ease = "in" },
+                   { 30, skew = 0, sy = 1 }, { 35, skew = -24, sy = 0.9, ease = "in" }, { 43 },
+                   { 52, skew = 0, sy = 0.2, show = false } } },
         receiver = { { 4 }, { 14, x = -12, y = -98, r = 14, s = 1.2, ease = "back" }, { 17, x = 14, r = 30 },
                      { 20, x = -62, y = -88, r = 8, s = 1.35, ease = "in" }, { 30, x = -12, y = -98, r = 26, s = 1.2 },
                      { 35, x = -62, y = -88, r = 8, s = 1.35, ease = "in" }, { 43 }, { 52, rest = true } },
@@ -38,7 +41,8 @@ return object.define {
     object.power {
       name = "Crossed wires", level = 70, strength = 82, volume = 24, sound = "PHONE SCREAM", strike = 18, length = 64,
       play = {
-        all = { { 12, sy = 0.85, sx = 1.1 }, { 18, y = -54, sx = 1, sy = 1, ease = "back" }, { 28, x = -44 }, { 42, x = 34 }, { 52, x = 0 },
+        all = { { 12, sy = 0.85, sx = 1.1 }, { 18, y = -54, sx = 1, sy = 1, ease = "back" }, { 28, x = -44 },
+                { 42, x = 34 }, { 52, x = 0 },
                 { 59, rest = true, ease = "bounce" } },
         legs = m.pop(14, 57),
         ["legs-a"] = m.sway(18, 54, { r = 10 }, 5), ["legs-b"] = m.sway(18, 54, { r = -10 }, 5),

@@ -28,9 +28,12 @@ return object.define {
     object.power {
       name = "Discharged", level = 60, strength = 80, volume = 20, sound = "SHORT GHOST REACH", strike = 18, length = 64,
       play = {
-        sleeper = { { 10, sy = 0.6 }, { 16, sy = 1.7, sx = 0.55 }, { 17, s = 0 }, { 56, y = -30 }, { 57, s = 1, sy = 1.5 }, { 63, rest = true, ease = "bounce" } },
-        spook = { { { 16, show = true, sy = 0.4 }, { 21, sy = 1.1, sx = 1.1, y = -20, ease = "back" }, { 32, x = -110, y = 20, r = -18 }, { 46, x = 100, y = 10, r = 18 },
-                    { 53, x = 0, y = -20, r = 0 }, { 57, sy = 0.4, y = 0, show = false } }, m.at { morph = 0.5 }, m.sway(17, 57, { morph = 0.5 }, 8) },
+        sleeper = { { 10, sy = 0.6 }, { 16, sy = 1.7, sx = 0.55 }, { 17, s = 0 }, { 56, y = -30 }, { 57, s = 1, sy = 1.5 },
+                    { 63, rest = true, ease = "bounce" } },
+        spook = { { { 16, show = true, sy = 0.4 }, { 21, sy = 1.1, sx = 1.1, y = -20, ease = "back" },
+                    { 32, x = -110, y = 20, r = -18 }, { 46, x = 100, y = 10, r = 18 },
+                    { 53, x = 0, y = -20, r = 0 }, { 57, sy = 0.4, y = 0, show = false } }, m.at { morph = 0.5 },
+                  m.sway(17, 57, { morph = 0.5 }, 8) },
         howl = m.sway(18, 54, { sy = 1.3, sx = 0.8 }, 10),
       },
     },
