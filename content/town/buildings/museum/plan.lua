@@ -22,7 +22,7 @@ return building.plan {
       wall = "#4d5b48", dado = "#38423f", pattern = "blocks", boards = MARBLE,
       lamps = { { 230, -170, 300 }, { 190, -430, 220 }, { 510, -110, 160 } },
       shelves = { { 470, 590, -92 } },
-      objects = { { "dinosaur", 190 }, { "pterosaur", 160, "ceiling" }, { "egg", 400 }, { "ammonite", 530, -92 } },
+      objects = { { "dinosaur", 170 }, { "pterosaur", 305, "ceiling" }, { "egg", 400 }, { "ammonite", 530, -92 } },
     },
     building.room {
       "beasts", left = -276, right = 340, floor = GROUND, height = HEIGHT,
