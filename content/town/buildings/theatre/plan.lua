@@ -15,16 +15,16 @@ return building.plan {
     building.room {
       "auditorium", left = -406, right = 174, floor = 0, height = 664,
       wall = "#6e2f4c", pattern = "damask", boards = "#8c3d52",
-      lamps = { { 290, -380, 330 } },
+      lamps = { { 290, -310, 330 } },
       shelves = { { 410, 550, -190, drawn = false } },
-      objects = { { "chandelier", 290, -500 }, { "seat", 290 }, { "glasses", 480, -190 }, { "masks", 105, -170 } },
+      objects = { { "chandelier", 290, -420 }, { "seat", 290 }, { "glasses", 480, -190 }, { "masks", 105, -170 } },
     },
     building.room {
       "stage", left = 198, right = 1110, floor = 0, height = 664,
       wall = "#3a3154", pattern = "bricks", boards = "#9a6840",
       lamps = { { 260, -90, 280 }, { 560, -40, 220 }, { 840, -260, 150 } },
       shelves = { { 70, 160, -76, drawn = false } },
-      objects = { { "hat", 115, -76 }, { "moon", 390, -200 }, { "dragon", 540 }, { "spotlight", 770 } },
+      objects = { { "hat", 115, -76 }, { "moon", 390, -160 }, { "dragon", 540 }, { "spotlight", 770 } },
       specials = { { "actor", 260 } },
     },
     building.room {

@@ -26,8 +26,8 @@ return object.define {
     object.power {
       name = "Drop in", level = 65, strength = 90, volume = 12, sound = "BUG SCUTTLE", strike = 20, length = 66,
       play = {
-        lamp = { m.shake(4, 14), { { 14, y = -14 }, { 21, y = 180, s = 1.2, ease = "back" }, { 48 }, { 60, rest = true } } },
-        thread = { { 14, sy = 0.8 }, { 21, sy = 3.8, ease = "back" }, { 48 }, { 60, rest = true } },
+        lamp = { m.shake(4, 14), { { 14, y = -14 }, { 21, y = 130, s = 1.2, ease = "back" }, { 48 }, { 60, rest = true } } },
+        thread = { { 14, sy = 0.8 }, { 21, sy = 3, ease = "back" }, { 48 }, { 60, rest = true } },
         branches = cue.hold(17, 54, { s = 0.45, y = -26 }), fangs = { m.pop(18, 54), cue.beat(22, 48, { sx = 0.5 }, 4) },
         legsLeft = { cue.enter(15, 58, { s = 0.3 }), m.sway(20, 54, { r = 16 }, 6) },
         legsRight = { cue.enter(15, 58, { s = 0.3 }), m.sway(20, 54, { r = 16 }, 6, 0.25) },

@@ -1,4 +1,4 @@
--- The moon on its wire, to which the actor has been speaking for hours. He stands 130 left of it and 200 below.
+-- The moon on its wire, to which the actor has been speaking for hours. He stands 130 left of it and 160 below.
 
 local cue = require "town.buildings.theatre.cue"
 local m = require "lib.motion"
@@ -23,7 +23,7 @@ return object.define {
       play = {
         cow = { m.pop(3, 48), { { 1, x = -230, y = 60, r = -50, s = 1.25 }, { 3 }, { 13, x = -80, y = -210, r = -10, ease = "out" },
                                 { 18, x = 0, y = -120, r = 20, ease = "in" }, { 30, x = 110, y = -220, r = 260, ease = "out" },
-                                { 44, x = 210, y = 160, r = 540, ease = "in" }, { 56 } } },
+                                { 44, x = 210, y = 120, r = 540, ease = "in" }, { 56 } } },
         moon = { { { 17 }, { 19, y = 40, sy = 0.7, sx = 1.2 }, { 40, rest = true, ease = "elastic" } }, m.wobble(19, 54, { r = 30 }, 12) },
         wire = { { 17 }, { 19, sy = 4 }, { 40, rest = true, ease = "elastic" } },
         star = m.orbit { from = 20, to = 52, count = 4, y = -130, rx = 60 },
@@ -35,12 +35,12 @@ return object.define {
       play = {
         crescent = { m.shake(2, 10), m.hide(13, 61) }, full = cue.enter(9, 66, { s = 0.4 }),
         face = { { 8 }, { 14, x = -30, y = -76, s = 0.8 }, { 59 }, { 66, rest = true } },
-        moon = { { { 12 }, { 19, x = 20, y = -40, r = -14 }, { 25, x = -130, y = 160, r = 0, ease = "in" }, { 28 }, { 36, x = -50, y = 10 },
-                   { 45, sx = 1.15, sy = 0.85 }, { 48, x = -20, y = -20, sx = 0.9, sy = 1.1, ease = "out" }, { 62, rest = true } },
+        moon = { { { 12 }, { 19, x = 20, y = -70, r = -14 }, { 25, x = -130, y = 120, r = 0, ease = "in" }, { 28 }, { 36, x = -50, y = -20 },
+                   { 45, sx = 1.15, sy = 0.85 }, { 48, x = -20, y = -50, sx = 0.9, sy = 1.1, ease = "out" }, { 62, rest = true } },
                  m.sway(29, 45, { sx = 1.08, sy = 0.92 }, 6) },
         jaws = { { 1, sy = 0.2 }, { 14 }, { 20, sy = 1.1 }, { 25 }, { 27, sy = 0.12 }, { 31, sy = 0.35 }, { 34, sy = 0.12 }, { 38, sy = 0.35 },
                  { 45, sy = 0.12 }, { 47, sy = 0.9 }, { 58, sy = 0.2 } },
-        star = m.spray { from = 26, x = -130, y = 100, spread = 100, speed = 14 },
+        star = m.spray { from = 26, x = -130, y = 60, spread = 100, speed = 14 },
       },
     },
   },
