@@ -1,6 +1,7 @@
 #include "support/Allocations.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace {
@@ -12,7 +13,18 @@ thread_local std::size_t count = 0;
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++count;
 }
+
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t qel::test::heapBytes() {
+    return __sanitizer_get_current_allocated_bytes();
+}
 #else
+std::size_t qel::test::heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++count;
     if (void* block = std::malloc(size ? size : 1))

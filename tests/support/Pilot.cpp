@@ -38,9 +38,17 @@ constexpr double SECONDS_TO_POSSESS = 10;
 
 } // namespace
 
-Pilot::Pilot(RealGame& game) : _game(game) {
-    if (game.build == Build::Console)
+Pilot::Pilot(RealGame& game) : Pilot(game, game.build == Build::Console ? Device::Pad : Device::Keys) {}
+
+Pilot::Pilot(RealGame& game, Device device) : _game(game) {
+    if (device == Device::Pad)
         _pad = &game.host.plugPad();
+}
+
+Pilot::~Pilot() {
+    letGo();
+    if (_pad)
+        _game.host.unplugPad(*_pad);
 }
 
 void Pilot::hold(Control control, bool down) {

@@ -28,10 +28,17 @@ enum class Control {
     Quit
 };
 
-/// A pair of hands. It looks at the game's state, but acts by keys alone, or on the console by the pad.
+enum class Device { Keys, Pad };
+
+/// A pair of hands. It looks at the game's state, but acts by keys or by a pad of its own alone.
 class Pilot {
 public:
+    /// With keys on the desktop and a pad on the console.
     explicit Pilot(RealGame& game);
+    Pilot(RealGame& game, Device device);
+    ~Pilot();
+    Pilot(const Pilot&) = delete;
+    Pilot& operator=(const Pilot&) = delete;
 
     void hold(Control control, bool down = true);
     /// Down, a frame, up, a frame.

@@ -8,7 +8,7 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/hud/HUD.h"
-#include "mokto/data/MoktoClip.h"
+#include "mokto/player/MoktoPlayer.h"
 #include "mokto/player/MoktoPlayerController.h"
 #include "platform/core/Require.h"
 #include "support/Folders.h"
@@ -31,6 +31,10 @@ std::string describe(const MoktoMiss& miss) {
 }
 
 } // namespace
+
+std::ostream& operator<<(std::ostream& out, Build build) {
+    return out << (build == Build::Console ? "Console" : "Desktop");
+}
 
 RealGame::RealGame(Build which, HeadlessOptions options)
     : build(which), host(completed(std::move(options), which)) {
@@ -64,6 +68,17 @@ bool RealGame::isPlaying() const {
     const GameScreen* play = screen<GameScreen>();
     return play && play->isRunning && !play->isPaused() && !play->isLoadingBuilding() &&
            !play->hud()->irisingOut;
+}
+
+int RealGame::overlayPage() const {
+    const PausableScreen* current = screen<PausableScreen>();
+    return current && current->isPaused() ? player("screens/options/options.amf").getCurrentFrame() : 0;
+}
+
+MoktoPlayer& RealGame::player(std::string_view file) {
+    MoktoPlayer* found = MoktoPlayerController::findPlayer(file);
+    require(found != nullptr, "Nothing plays ", file);
+    return *found;
 }
 
 Ghost& RealGame::ghost() {

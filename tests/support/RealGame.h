@@ -4,17 +4,21 @@
 #include "game/QelGame.h"
 #include "platform/host/headless/HeadlessHost.h"
 
+#include <ostream>
 #include <set>
 
 namespace qel {
 class Building;
 class GameScreen;
 class Ghost;
+class MoktoPlayer;
 } // namespace qel
 
 namespace qel::test {
 
 enum class Build { Desktop, Console };
+
+std::ostream& operator<<(std::ostream& out, Build build);
 
 /// One of the two real games on the baked asset tree and the headless host. It begins on the title.
 class RealGame {
@@ -42,6 +46,10 @@ public:
 
     /// Whether the town is on show and answers the controls.
     bool isPlaying() const;
+    /// The page of the overlay that is open, or 0.
+    int overlayPage() const;
+    /// The player of an animation file. Throws `Error` if there is none.
+    static MoktoPlayer& player(std::string_view file);
     static Ghost& ghost();
     /// The building that the player's ghost is in.
     static Building& building();

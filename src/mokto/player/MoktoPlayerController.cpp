@@ -51,4 +51,11 @@ int MoktoPlayerController::playerCount() {
     return count;
 }
 
+MoktoPlayer* MoktoPlayerController::findPlayer(std::string_view source) {
+    MoktoPlayer* player = _playersTail;
+    while (player && player->moktoClip()->source != source)
+        player = player->_prevPlayer;
+    return player;
+}
+
 } // namespace qel

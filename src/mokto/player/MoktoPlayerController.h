@@ -37,6 +37,8 @@ public:
     /// No player made so far is stepped again.
     static void clearPlayers();
     static int playerCount();
+    /// The newest player of the clip that was read from `source`, or null.
+    static MoktoPlayer* findPlayer(std::string_view source);
 
     /// For checking content; the game sets none. Asking with `contains`, or for a label, is no miss.
     static void setMissObserver(MissObserver observer) { _missObserver = std::move(observer); }

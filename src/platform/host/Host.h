@@ -48,6 +48,8 @@ public:
     /// Runs `work` off the game's thread, then `done` between frames. What `work` throws is thrown there
     /// instead.
     virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
+    /// The timers and posted callbacks that are still to run.
+    std::size_t timerCount() const { return _timers.pendingCount(); }
     /// Ends the program normally, once the running event has returned.
     void exit() { _exitRequested = true; }
     bool exitRequested() const { return _exitRequested; }

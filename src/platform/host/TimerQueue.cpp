@@ -1,5 +1,6 @@
 #include "platform/host/TimerQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qel {
@@ -31,6 +32,10 @@ std::optional<double> TimerQueue::nextDue() const {
         if (call->callback && (!earliest || call->due < *earliest))
             earliest = call->due;
     return earliest;
+}
+
+std::size_t TimerQueue::pendingCount() const {
+    return std::ranges::count_if(_calls, [](const auto& call) { return call->callback != nullptr; });
 }
 
 void TimerQueue::clear() {

@@ -26,6 +26,7 @@ public:
     void run(double now);
 
     std::optional<double> nextDue() const;
+    std::size_t pendingCount() const;
     void clear();
 
 private:

@@ -37,12 +37,15 @@ bool allOpaque(const DxtImage& image, const PixelBox& box) {
 
 TexturePage::TexturePage(Bitmap bitmap)
     : _width(bitmap.width()), _height(bitmap.height()), _pixels(std::move(bitmap)) {
+    ++_liveCount;
     if (_width == 0 || _height == 0)
         release();
 }
 
 TexturePage::TexturePage(DxtImage image)
-    : _width(image.width), _height(image.height), _pixels(std::move(image)) {}
+    : _width(image.width), _height(image.height), _pixels(std::move(image)) {
+    ++_liveCount;
+}
 
 bool TexturePage::isOpaque(const Rect& area) const {
     const auto within = [](double value, double limit) {

@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/image/Dxt.h"
 
+#include <atomic>
 #include <memory>
 #include <variant>
 
@@ -20,6 +21,10 @@ public:
 
     explicit TexturePage(Bitmap bitmap);
     explicit TexturePage(DxtImage image);
+    ~TexturePage() { --_liveCount; }
+
+    /// How many pages exist, released or not.
+    static int liveCount() { return _liveCount; }
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -41,6 +46,8 @@ public:
     bool released() const { return std::holds_alternative<std::monostate>(_pixels); }
 
 private:
+    static inline std::atomic<int> _liveCount = 0; ///< Pages are also made by the threads that decode them.
+
     int _width;
     int _height;
     std::variant<std::monostate, Bitmap, DxtImage, std::unique_ptr<GpuCopy>> _pixels;

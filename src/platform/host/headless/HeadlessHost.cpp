@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Timer.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/sound/RecordingOutput.h"
 
@@ -85,7 +86,7 @@ bool HeadlessHost::runUntil(const std::function<bool()>& done, int limit) {
 }
 
 void HeadlessHost::runInBackground(std::function<void()> work, std::function<void()> done) {
-    post([work = std::move(work), done = std::move(done)] {
+    Timer::detached(_options.backgroundTime, [work = std::move(work), done = std::move(done)] {
         work();
         done();
     });

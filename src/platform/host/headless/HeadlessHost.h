@@ -23,6 +23,8 @@ struct HeadlessOptions {
     /// The size of the display, and so of the stage in full screen.
     int screenWidth = 1280;
     int screenHeight = 720;
+    /// How long background work takes by the host's clock, in milliseconds.
+    double backgroundTime = 0;
 };
 
 /// A host with no window and no devices. Its clock moves only when told to, input is injected and reaches
