@@ -34,7 +34,7 @@ return building.plan {
       "armoury", left = -276, right = 340, floor = FIRST, height = HEIGHT,
       wall = "#4c5070", pattern = "blocks",
       lamps = { { 130, -170, 220 }, { 470, -170, 220 } },
-      objects = { { "armour", 115 }, { "shield", 285, -140 }, { "cannon", 400 }, { "flail", 530, "ceiling" } },
+      objects = { { "armour", 115 }, { "shield", 285, -140 }, { "cannon", 375 }, { "flail", 490, "ceiling" } },
     },
     building.room {
       "treasury", left = 364, right = 1100, floor = FIRST, height = HEIGHT,
