@@ -84,9 +84,11 @@ return building.plan {
     building.stairs { from = { "bar", 615 }, to = { "wardrobe", 255 } },
     building.stairs { from = { "stage", 850 }, to = { "loft", 850 }, kind = "ladder" },
     building.stairs { from = { "pit", 45 }, via = { { -660, 344 } }, to = { "foyer", 90 }, kind = "back" },
-    building.stairs { from = { "props", 655 }, via = { { 900, 344 }, { 1090, 172 } }, to = { "stage", 690 }, kind = "back" },
+    building.stairs { from = { "props", 655 }, via = { { 900, 344 }, { 1090, 172 } }, to = { "stage", 690 },
+                      kind = "back" },
     building.stairs {
-      from = { "vault", 45 }, via = { { 170, 915 }, { -150, 630 } }, to = { "props", 45 }, kind = "back", colour = "#565a7a",
+      from = { "vault", 45 }, via = { { 170, 915 }, { -150, 630 } }, to = { "props", 45 }, kind = "back",
+      colour = "#565a7a",
     },
     building.stairs { from = { "vault", 590 }, to = { "props", 676 }, kind = "ladder", colour = "#5f6488" },
   },

@@ -10,22 +10,29 @@ return object.define {
   powers = {
     -- A glove draws the strings like a bow and lets go.
     object.power {
-      name = "Highly strung", level = 0, strength = 19, volume = 14, sound = "PLUCK BOING", strike = 18, length = 48, mood = "dizzy",
+      name = "Highly strung", level = 0, strength = 19, volume = 14, sound = "PLUCK BOING", strike = 18, length = 48,
+      mood = "dizzy",
       play = {
         finger = { m.pop(2, 24), { { 6, x = -12 }, { 17, x = 76 }, { 24, x = 100, y = -20, r = 30 }, { 48 } } },
-        strings = { { 6 }, { 17, morph = 1 }, { 18, morph = 2, ease = "snap" }, { 20, morph = 1 }, { 22, morph = 2 }, { 24, morph = 1 }, { 26, morph = 2 }, { 28, morph = 1 }, { 33, morph = 0 } },
+        strings = { { 6 }, { 17, morph = 1 }, { 18, morph = 2, ease = "snap" }, { 20, morph = 1 }, { 22, morph = 2 },
+                    { 24, morph = 1 }, { 26, morph = 2 }, { 28, morph = 1 }, { 33, morph = 0 } },
         fiddle = { { { 6 }, { 17, skew = 12, sy = 0.92 }, { 19, skew = 0, sy = 1 } }, m.wobble(18, 46, { skew = -18 }, 7) },
         neck = { { { 6 }, { 17, r = 50 }, { 19, r = 0 } }, m.wobble(18, 46, { r = -44 }, 5) },
-        note = m.spray { from = 18, count = 5, x = -20, y = -100, angle = -70, spread = 30, speed = 10, size = 1.8, spin = 6 },
+        note = m.spray { from = 18, count = 5, x = -20, y = -100, angle = -70, spread = 30, speed = 10, size = 1.8,
+                         spin = 6 },
       },
     },
     -- It opens like a coffin on a former player, who fiddles on his ribs.
     object.power {
-      name = "Decomposer", level = 28, strength = 48, volume = 10, sound = "STRING MUSIC", strike = 20, length = 66, mood = "laugh",
+      name = "Decomposer", level = 28, strength = 48, volume = 10, sound = "STRING MUSIC", strike = 20, length = 66,
+      mood = "laugh",
       play = {
-        lid = { { 3 }, { 5, sx = 0.9 }, { 7, sx = 1 }, { 9, sx = 0.85 }, { 11, sx = 1 }, { 19, sx = -0.7 }, { 55 }, { 60, sx = 1, ease = "in" } },
-        inside = m.show(3, 60), fiddle = m.wobble(60, 66, { sx = 1.08 }, 4), face = { { 10 }, { 17, y = -90, s = 0.9 }, { 55 }, { 62, rest = true } },
-        player = { cue.enter(15, 58, { s = 0.6 }), cue.hold(20, 48, { x = 44, y = 20, s = 1.2 }), m.sway(22, 52, { r = 9 }, 16) },
+        lid = { { 3 }, { 5, sx = 0.9 }, { 7, sx = 1 }, { 9, sx = 0.85 }, { 11, sx = 1 }, { 19, sx = -0.7 }, { 55 },
+                { 60, sx = 1, ease = "in" } },
+        inside = m.show(3, 60), fiddle = m.wobble(60, 66, { sx = 1.08 }, 4),
+        face = { { 10 }, { 17, y = -90, s = 0.9 }, { 55 }, { 62, rest = true } },
+        player = { cue.enter(15, 58, { s = 0.6 }), cue.hold(20, 48, { x = 44, y = 20, s = 1.2 }),
+                   m.sway(22, 52, { r = 9 }, 16) },
         bowArm = m.sway(20, 54, { x = 16, r = 10 }, 5), skull = m.sway(20, 54, { r = 18 }, 10),
         note = m.spray { from = 20, to = 46, x = 60, y = -110, angle = 50, spread = 30, speed = 7 },
       },

@@ -14,11 +14,14 @@ return object.define {
   powers = {
     -- It twirls like a skirt and flings its crystals.
     object.power {
-      name = "Pirouette", level = 20, strength = 46, volume = 14, sound = "GLASS CLINK", strike = 15, length = 52, mood = "laugh",
+      name = "Pirouette", level = 20, strength = 46, volume = 14, sound = "GLASS CLINK", strike = 15, length = 52,
+      mood = "laugh",
       play = {
-        branches = { { 10, sx = 0.7 }, { 15, sx = -1.2 }, { 18, sx = 1.3 }, { 21, sx = -1.3 }, { 26, sx = 1.3 }, { 31, sx = -1.1 }, { 38, sx = 1 } },
+        branches = { { 10, sx = 0.7 }, { 15, sx = -1.2 }, { 18, sx = 1.3 }, { 21, sx = -1.3 }, { 26, sx = 1.3 },
+                     { 31, sx = -1.1 }, { 38, sx = 1 } },
         lamp = cue.hold(15, 38, { y = -8, sy = 1.06 }, { sy = 0.9 }), prisms = m.hide(16, 44),
-        dart = m.spray { from = 15, to = 30, count = 14, y = 160, angle = 180, spread = 95, speed = 11, gravity = 0.7, life = 18, aim = true },
+        dart = m.spray { from = 15, to = 30, count = 14, y = 160, angle = 180, spread = 95, speed = 11, gravity = 0.7,
+                         life = 18, aim = true },
         sparkle = m.orbit { from = 14, to = 46, count = 5, y = 140, rx = 120, period = 12 },
       },
     },
@@ -26,7 +29,8 @@ return object.define {
     object.power {
       name = "Drop in", level = 65, strength = 90, volume = 12, sound = "BUG SCUTTLE", strike = 20, length = 66,
       play = {
-        lamp = { m.shake(4, 14), { { 14, y = -14 }, { 21, y = 130, s = 1.2, ease = "back" }, { 48 }, { 60, rest = true } } },
+        lamp = { m.shake(4, 14), { { 14, y = -14 }, { 21, y = 130, s = 1.2, ease = "back" }, { 48 },
+                                   { 60, rest = true } } },
         thread = { { 14, sy = 0.8 }, { 21, sy = 3, ease = "back" }, { 48 }, { 60, rest = true } },
         branches = cue.hold(17, 54, { s = 0.45, y = -26 }), fangs = { m.pop(18, 54), cue.beat(22, 48, { sx = 0.5 }, 4) },
         legsLeft = { cue.enter(15, 58, { s = 0.3 }), m.sway(20, 54, { r = 16 }, 6) },

@@ -14,7 +14,8 @@ return object.define {
   powers = {
     -- Up go the skirts: there are legs under them, or the bones of legs.
     object.power {
-      name = "High kicks", level = 22, strength = 46, volume = 8, sound = "XYLOPHONE", strike = 13, length = 58, mood = "laugh",
+      name = "High kicks", level = 22, strength = 46, volume = 8, sound = "XYLOPHONE", strike = 13, length = 58,
+      mood = "laugh",
       play = {
         skirt = { cue.hold(12, 48, { sy = 0.4, sx = 1.2 }, { sy = 1.1 }), m.sway(14, 48, { r = 16 }, 18) },
         petticoat = { m.pop(11, 52), m.sway(14, 48, { r = 14 }, 18) }, post = m.hide(11, 52), lady = m.hop(12, 48, 16, 4),
@@ -28,9 +29,12 @@ return object.define {
       play = {
         lady = { cue.hold(19, 48, { y = -26, s = 1.12 }, { y = 10, sy = 0.88 }), m.sway(22, 50, { x = 36, r = 10 }, 26) },
         pincushion = { m.pop(8, 56), m.sway(20, 52, { r = 16 }, 13) }, skirt = m.sway(20, 52, { skew = 18 }, 13),
-        shearsLeft = { m.pop(17, 54), cue.beat(19, 51, { r = -18 }, 4) }, shearsLeft2 = { m.pop(17, 54), cue.beat(19, 51, { r = 14 }, 4) },
-        shearsRight = { m.pop(17, 54), cue.beat(21, 51, { r = 18 }, 4) }, shearsRight2 = { m.pop(17, 54), cue.beat(21, 51, { r = -14 }, 4) },
-        scrap = m.spray { from = 20, to = 42, count = 14, y = -190, spread = 120, speed = 10, gravity = 0.9, life = 18, spin = 20 },
+        shearsLeft = { m.pop(17, 54), cue.beat(19, 51, { r = -18 }, 4) },
+        shearsLeft2 = { m.pop(17, 54), cue.beat(19, 51, { r = 14 }, 4) },
+        shearsRight = { m.pop(17, 54), cue.beat(21, 51, { r = 18 }, 4) },
+        shearsRight2 = { m.pop(17, 54), cue.beat(21, 51, { r = -14 }, 4) },
+        scrap = m.spray { from = 20, to = 42, count = 14, y = -190, spread = 120, speed = 10, gravity = 0.9, life = 18,
+                          spin = 20 },
       },
     },
   },

@@ -14,7 +14,8 @@ return object.define {
       play = {
         crank = m.spin(2, 42, 7, "linear"), cabinet = { m.sway(12, 46, { skew = 9 }, 14), m.hop(14, 42, 8, 4) },
         flare = cue.beat(11, 41, { s = 1.35, r = 10 }, 6), record = m.wave({ r = 8 }, 4),
-        disc = m.spray { from = 14, to = 32, count = 4, x = -46, y = -166, angle = -60, spread = 24, speed = 12, gravity = 1.1, life = 19,
+        disc = m.spray { from = 14, to = 32, count = 4, x = -46, y = -166, angle = -60, spread = 24, speed = 12,
+                         gravity = 1.1, life = 19,
                          spin = 40, floor = -26 },
         note = m.spray { from = 14, to = 36, x = -46, y = -170, angle = -20, speed = 6 },
       },
@@ -25,7 +26,8 @@ return object.define {
       play = {
         flare = { { 4 }, { 11, s = 0.3, show = false }, { 52 }, { 53, show = true }, { 60, s = 1, ease = "back" } },
         bloom = cue.enter(10, 56, { s = 0.3 }), leaves = { m.pop(6, 56), m.sway(12, 52, { r = 12 }, 9) },
-        stem = { { 8 }, { 19, s = 1.3, r = 26 }, { 24, r = -34, ease = "in" }, { 33, r = 16 }, { 38, r = -26, ease = "in" }, { 48, r = 0 }, { 58, rest = true } },
+        stem = { { 8 }, { 19, s = 1.3, r = 26 }, { 24, r = -34, ease = "in" }, { 33, r = 16 }, { 38, r = -26, ease = "in" },
+                 { 48, r = 0 }, { 58, rest = true } },
         lipTop = { { 12 }, { 20, r = 36 }, { 22 }, { 24, r = 0 }, { 27 }, { 34, r = 36 }, { 38, r = 0, ease = "in" } },
         lipLow = { { 12 }, { 20, r = -32 }, { 22 }, { 24, r = 0 }, { 27 }, { 34, r = -32 }, { 38, r = 0, ease = "in" } },
         note = { m.pop(6, 24), m.at { x = -110, y = -90, s = 1.7 }, m.wave({ y = 8, r = 14 }, 8) },

@@ -10,22 +10,29 @@ return object.define {
   powers = {
     -- The front end rears and shows its teeth; the back end is late with a kick.
     object.power {
-      name = "Neigh-sayer", level = 6, strength = 24, volume = 18, sound = "HORSE NEIGH", strike = 12, length = 50, mood = "laugh",
+      name = "Neigh-sayer", level = 6, strength = 24, volume = 18, sound = "HORSE NEIGH", strike = 12, length = 50,
+      mood = "laugh",
       play = {
-        front = cue.hold(12, 26, { r = 24, y = -34, x = -26 }, { sy = 0.88 }), head = { cue.hold(12, 28, { r = 22, s = 1.3 }), m.sway(14, 30, { r = 8 }, 4) },
+        front = cue.hold(12, 26, { r = 24, y = -34, x = -26 }, { sy = 0.88 }),
+        head = { cue.hold(12, 28, { r = 22, s = 1.3 }), m.sway(14, 30, { r = 8 }, 4) },
         jaw = cue.hold(12, 28, { r = -40 }), teeth = m.show(12, 32),
         foreFar = m.sway(11, 32, { r = 60 }, 7), foreNear = m.sway(11, 32, { r = 60 }, 7, 0.5),
-        rear = cue.hold(34, 39, { r = -22, y = -26, x = 26 }), hindFar = cue.hold(34, 39, { r = -70 }), hindNear = cue.hold(34, 39, { r = -90 }),
-        tail = m.sway(10, 46, { r = 36 }, 6), star = m.spray { from = 35, count = 4, x = 120, y = -90, angle = 60, life = 10 },
+        rear = cue.hold(34, 39, { r = -22, y = -26, x = 26 }), hindFar = cue.hold(34, 39, { r = -70 }),
+        hindNear = cue.hold(34, 39, { r = -90 }),
+        tail = m.sway(10, 46, { r = 36 }, 6), star = m.spray { from = 35, count = 4, x = 120, y = -90, angle = 60,
+                                                               life = 10 },
       },
     },
     -- The two ends want to go different ways.
     object.power {
       name = "Long run", level = 30, strength = 48, sound = "STRETCH SNAP", strike = 22, length = 54, mood = "dizzy",
       play = {
-        front = { { 4 }, { 22, x = -80, r = -6, ease = "linear" }, { 30, x = -92, r = -12 }, { 33, x = 10, r = 8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
-        rear = { { 4 }, { 22, x = 50, r = 6, ease = "linear" }, { 30, x = 58, r = 12 }, { 33, x = -10, r = -8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
-        middle = { { 4, show = true, sx = 0.1, ease = "snap" }, { 22, sx = 1.05, x = -15, ease = "linear" }, { 30, sx = 1.25, sy = 0.7, x = -17 },
+        front = { { 4 }, { 22, x = -80, r = -6, ease = "linear" }, { 30, x = -92, r = -12 },
+                  { 33, x = 10, r = 8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
+        rear = { { 4 }, { 22, x = 50, r = 6, ease = "linear" }, { 30, x = 58, r = 12 },
+                 { 33, x = -10, r = -8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
+        middle = { { 4, show = true, sx = 0.1, ease = "snap" }, { 22, sx = 1.05, x = -15, ease = "linear" },
+                   { 30, sx = 1.25, sy = 0.7, x = -17 },
                    { 33, sx = 0.1, x = 0, show = false, ease = "in" } },
         foreFar = m.sway(3, 32, { r = 40 }, 5), foreNear = m.sway(3, 32, { r = -40 }, 5),
         hindFar = m.sway(3, 32, { r = 40 }, 5), hindNear = m.sway(3, 32, { r = -40 }, 5),
@@ -34,12 +41,16 @@ return object.define {
     },
     -- It comes apart altogether, and the back end chases the front.
     object.power {
-      name = "Nightmare", level = 72, strength = 86, volume = 14, sound = "WOODEN CLACK RATTLE", strike = 14, length = 68, mood = "gape",
+      name = "Nightmare", level = 72, strength = 86, volume = 14, sound = "WOODEN CLACK RATTLE", strike = 14, length = 68,
+      mood = "gape",
       play = {
         front = { m.shake(3, 12), m.hop(14, 58, 22, 7),
-                  { { 12 }, { 16, x = -70, ease = "out" }, { 30, x = -220 }, { 33, sx = -1 }, { 50, x = 70 }, { 53, sx = 1 }, { 62, x = 0 } } },
-        rear = { m.hop(18, 58, 30, 5), { { 12 }, { 16, x = 30, ease = "out" }, { 33, x = -190 }, { 38, x = -250, sx = -1 }, { 52, x = -90 }, { 57, sx = 1, x = 0, y = -70 }, { 62, y = 0 } } },
-        head = { { 12 }, { 18, y = -56, r = 30, s = 1.3, ease = "back" }, { 56 }, { 62, rest = true } }, jaw = cue.beat(14, 58, { r = -45 }, 5), teeth = m.show(14, 58),
+                  { { 12 }, { 16, x = -70, ease = "out" }, { 30, x = -220 }, { 33, sx = -1 }, { 50, x = 70 },
+                    { 53, sx = 1 }, { 62, x = 0 } } },
+        rear = { m.hop(18, 58, 30, 5), { { 12 }, { 16, x = 30, ease = "out" }, { 33, x = -190 }, { 38, x = -250, sx = -1 },
+                                         { 52, x = -90 }, { 57, sx = 1, x = 0, y = -70 }, { 62, y = 0 } } },
+        head = { { 12 }, { 18, y = -56, r = 30, s = 1.3, ease = "back" }, { 56 }, { 62, rest = true } },
+        jaw = cue.beat(14, 58, { r = -45 }, 5), teeth = m.show(14, 58),
         rearEyes = m.show(14, 60), tail = m.sway(14, 60, { r = 50 }, 5),
         foreFar = m.sway(14, 60, { r = 55 }, 6), foreNear = m.sway(14, 60, { r = -55 }, 6),
         hindFar = m.sway(14, 60, { r = 55 }, 6), hindNear = m.sway(14, 60, { r = -55 }, 6),

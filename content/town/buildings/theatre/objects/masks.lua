@@ -10,18 +10,22 @@ return object.define {
   powers = {
     -- One mask laughs until it rolls off the wall.
     object.power {
-      name = "Comedy", level = 0, strength = 15, volume = 10, sound = "WHISTLE HOP", strike = 12, length = 48, mood = "laugh",
+      name = "Comedy", level = 0, strength = 15, volume = 10, sound = "WHISTLE HOP", strike = 12, length = 48,
+      mood = "laugh",
       play = {
-        comedy = { cue.hold(12, 38, { s = 1.45, x = -16, y = -16 }, { s = 0.85 }), m.hop(13, 28, 12, 4), m.spin(26, 40, -1) },
+        comedy = { cue.hold(12, 38, { s = 1.45, x = -16, y = -16 }, { s = 0.85 }), m.hop(13, 28, 12, 4),
+                   m.spin(26, 40, -1) },
         tragedy = cue.hold(14, 38, { r = 24, x = 16, s = 0.85 }),
         ha = m.spray { from = 12, to = 28, count = 5, x = -40, y = -110, speed = 6, life = 18, spin = 2 },
       },
     },
     -- The other weeps two fountains over the front row.
     object.power {
-      name = "Tragedy", level = 22, strength = 40, volume = 10, sound = "WATER SHOOT", strike = 16, length = 54, mood = "sad",
+      name = "Tragedy", level = 22, strength = 40, volume = 10, sound = "WATER SHOOT", strike = 16, length = 54,
+      mood = "sad",
       play = {
-        tragedy = { m.shake(3, 42, 1.5), cue.hold(16, 42, { s = 1.3, z = 1 }, { sy = 0.8 }) }, sob = cue.hold(16, 42, { s = 1.6 }),
+        tragedy = { m.shake(3, 42, 1.5), cue.hold(16, 42, { s = 1.3, z = 1 }, { sy = 0.8 }) },
+        sob = cue.hold(16, 42, { s = 1.6 }),
         comedy = cue.hold(17, 42, { x = -24, y = 30, r = -20 }), ribbons = cue.hold(20, 42, { sy = 1.3, sx = 0.85 }),
         flood = { m.at { z = 2 }, cue.enter(15, 47, { s = 0.1 }), m.sway(18, 44, { sx = 1.08, sy = 0.92 }, 5) },
         drop = { copies = { m.spray { from = 20, to = 38, x = -110, y = 48, gravity = 1.4, aim = true },
@@ -32,9 +36,12 @@ return object.define {
     object.power {
       name = "Horror", level = 75, strength = 92, volume = 20, sound = "EVIL BUZZ MOMENT", strike = 18, length = 62,
       play = {
-        comedy = { { 13, x = -56, r = -25 }, { 17, x = 26, r = 0, ease = "in" }, { 19, x = 30, y = -84, s = 0.8 }, { 50 }, { 58, rest = true, ease = "back" } },
-        tragedy = { { { 13, x = 56, r = 25 }, { 17, x = -26, r = 0, ease = "in" }, { 50 }, { 58, rest = true, ease = "back" } }, m.hide(18, 51) },
-        ogre = { cue.enter(17, 54, { s = 0.4 }), m.sway(22, 48, { r = 7 }, 13) }, ogreJaw = cue.beat(22, 48, { y = -30 }, 6),
+        comedy = { { 13, x = -56, r = -25 }, { 17, x = 26, r = 0, ease = "in" }, { 19, x = 30, y = -84, s = 0.8 }, { 50 },
+                   { 58, rest = true, ease = "back" } },
+        tragedy = { { { 13, x = 56, r = 25 }, { 17, x = -26, r = 0, ease = "in" }, { 50 },
+                      { 58, rest = true, ease = "back" } }, m.hide(18, 51) },
+        ogre = { cue.enter(17, 54, { s = 0.4 }), m.sway(22, 48, { r = 7 }, 13) },
+        ogreJaw = cue.beat(22, 48, { y = -30 }, 6),
         ribbons = { cue.hold(18, 48, { s = 1.7 }), m.sway(20, 48, { skew = 16 }, 6) },
         puff = m.spray { from = 17, y = -60, spread = 180, speed = 10, life = 10 },
       },

@@ -10,11 +10,13 @@ return object.define {
   powers = {
     -- Its arm ends in a wagging finger.
     object.power {
-      name = "Tut tut", level = 0, strength = 16, volume = 8, sound = "CLUNKY HANDLE", strike = 12, length = 48, mood = "sly",
+      name = "Tut tut", level = 0, strength = 16, volume = 8, sound = "CLUNKY HANDLE", strike = 12, length = 48,
+      mood = "sly",
       play = {
         key = cue.beat(2, 12, { sy = -1 }, 4), scold = m.pop(8, 44), case = m.sway(11, 44, { skew = 10 }, 10),
         arm = { m.sway(11, 44, { r = 42 }, 10), cue.hold(12, 38, { s = 1.25, r = -10 }) },
-        tut = { copies = { { m.pop(13, 24), m.at { x = 110, y = -130, r = 14 } }, { m.pop(19, 30), m.at { x = -110, y = -130, r = -14 } },
+        tut = { copies = { { m.pop(13, 24), m.at { x = 110, y = -130, r = 14 } },
+                           { m.pop(19, 30), m.at { x = -110, y = -130, r = -14 } },
                            { m.pop(28, 42), m.at { x = 100, y = -180, s = 1.4, r = 10 } } } },
       },
     },
@@ -22,10 +24,13 @@ return object.define {
     object.power {
       name = "Time's up", level = 90, strength = 100, volume = 20, sound = "SWORD CUT", strike = 24, length = 66,
       play = {
-        cloak = { cue.enter(8, 60, { s = 0.3 }), m.sway(14, 56, { skew = 6 }, 9) }, box = cue.hold(10, 54, { s = 0.55, y = -6 }),
+        cloak = { cue.enter(8, 60, { s = 0.3 }), m.sway(14, 56, { skew = 6 }, 9) },
+        box = cue.hold(10, 54, { s = 0.55, y = -6 }),
         face = { { 7 }, { 13, y = -66, s = 1.3 }, { 54 }, { 60, rest = true } }, scythe = cue.enter(12, 58, { s = 0.3 }),
-        case = { { 6, sy = 0.8 }, { 16, y = -26, s = 1.2, sy = 1, ease = "back" }, { 21, r = 10 }, { 25, r = -16, x = -30 }, { 36, r = 10, x = 0 }, { 41, r = -16, x = -30 }, { 52, r = 0 }, { 61, rest = true } },
-        arm = { { 12 }, { 21, r = 60 }, { 25, r = -110, ease = "in" }, { 28 }, { 37, r = 66 }, { 41, r = -120, ease = "in" }, { 44 }, { 54, r = 10 } },
+        case = { { 6, sy = 0.8 }, { 16, y = -26, s = 1.2, sy = 1, ease = "back" }, { 21, r = 10 }, { 25, r = -16, x = -30 },
+                 { 36, r = 10, x = 0 }, { 41, r = -16, x = -30 }, { 52, r = 0 }, { 61, rest = true } },
+        arm = { { 12 }, { 21, r = 60 }, { 25, r = -110, ease = "in" }, { 28 }, { 37, r = 66 },
+                { 41, r = -120, ease = "in" }, { 44 }, { 54, r = 10 } },
         wisp = m.orbit { from = 14, to = 58, count = 4, y = -40, rx = 110, size = 1.4 },
       },
     },

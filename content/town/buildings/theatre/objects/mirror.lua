@@ -10,11 +10,15 @@ return object.define {
   powers = {
     -- The bulbs fail, and it cracks at the sight of you.
     object.power {
-      name = "Seven years", level = 18, strength = 38, volume = 16, sound = "GLASS CRACK", strike = 17, length = 52, mood = "gape",
+      name = "Seven years", level = 18, strength = 38, volume = 16, sound = "GLASS CRACK", strike = 17, length = 52,
+      mood = "gape",
       play = {
-        bulbsOut = { m.blink(3, 16, 2), m.show(17, 44) }, frame = { cue.hold(17, 22, { sx = 1.15, sy = 0.92 }, { sx = 0.88, sy = 1.08 }), m.shake(17, 25) },
-        cracks = { m.show(16, 24), { { 16, s = 0.3 }, { 19, s = 1, ease = "out" } } }, dark = m.show(25, 44), luck = { m.pop(27, 46), m.sway(27, 46, { r = 12 }, 8) }, face = m.hide(26, 44),
-        shard = m.spray { from = 24, count = 14, y = -84, spread = 150, speed = 10, gravity = 1, spin = 25, life = 22, size = 1.9, floor = 68 },
+        bulbsOut = { m.blink(3, 16, 2), m.show(17, 44) },
+        frame = { cue.hold(17, 22, { sx = 1.15, sy = 0.92 }, { sx = 0.88, sy = 1.08 }), m.shake(17, 25) },
+        cracks = { m.show(16, 24), { { 16, s = 0.3 }, { 19, s = 1, ease = "out" } } }, dark = m.show(25, 44),
+        luck = { m.pop(27, 46), m.sway(27, 46, { r = 12 }, 8) }, face = m.hide(26, 44),
+        shard = m.spray { from = 24, count = 14, y = -84, spread = 150, speed = 10, gravity = 1, spin = 25, life = 22,
+                          size = 1.9, floor = 68 },
       },
     },
     -- The last face made up in it climbs out.
@@ -23,9 +27,11 @@ return object.define {
       play = {
         bulbsOut = m.blink(2, 54, 3), dark = m.show(9, 54), frame = m.sway(8, 20, { sx = 1.1, sy = 0.93 }, 5),
         face = cue.hold(10, 50, { s = 0.5 }),
-        double = { { { 10, show = true, s = 0.1, y = -30, ease = "snap" }, { 17, s = 0.4, y = -14 }, { 24, s = 1.2, y = 20, ease = "back" }, { 46 },
+        double = { { { 10, show = true, s = 0.1, y = -30, ease = "snap" }, { 17, s = 0.4, y = -14 },
+                     { 24, s = 1.2, y = 20, ease = "back" }, { 46 },
                      { 54, s = 0.1, y = -30, show = false, ease = "in" } }, m.sway(24, 48, { r = 12 }, 20) },
-        clawLeft = m.sway(20, 50, { r = 24 }, 8), clawRight = m.sway(20, 50, { r = 24 }, 8, 0.3), howl = m.sway(20, 48, { sy = 1.3 }, 6),
+        clawLeft = m.sway(20, 50, { r = 24 }, 8), clawRight = m.sway(20, 50, { r = 24 }, 8, 0.3),
+        howl = m.sway(20, 48, { sy = 1.3 }, 6),
       },
     },
   },

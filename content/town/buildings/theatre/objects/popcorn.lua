@@ -14,10 +14,13 @@ return object.define {
   powers = {
     -- The roof blows open on a fountain of corn.
     object.power {
-      name = "Pop!", level = 10, strength = 30, volume = 12, sound = "CLICKY BOUNCE", strike = 14, length = 48, mood = "gape",
+      name = "Pop!", level = 10, strength = 30, volume = 12, sound = "CLICKY BOUNCE", strike = 14, length = 48,
+      mood = "gape",
       play = {
-        cart = m.squash(14), heap = m.hop(2, 34, 18, 8), roof = { cue.hold(14, 36, { r = -105 }), m.wobble(16, 36, { r = 14 }) },
-        kernel = m.spray { from = 13, to = 27, count = 24, y = -125, spread = 32, speed = 12, gravity = 1.4, life = 20, spin = 20,
+        cart = m.squash(14), heap = m.hop(2, 34, 18, 8),
+        roof = { cue.hold(14, 36, { r = -105 }), m.wobble(16, 36, { r = 14 }) },
+        kernel = m.spray { from = 13, to = 27, count = 24, y = -125, spread = 32, speed = 12, gravity = 1.4, life = 20,
+                           spin = 20,
                            floor = -8, size = 1.3 },
       },
     },
@@ -30,7 +33,8 @@ return object.define {
         roof = { { 16 }, { 22, y = -116, r = -12, ease = "back" }, { 49 }, { 55, rest = true, ease = "in" } },
         fistLeft = cue.beat(22, 48, { r = -70 }, 8), fistRight = cue.beat(26, 50, { r = 70 }, 8),
         roar = cue.beat(22, 48, { sy = 0.3 }, 8),
-        kernel = m.spray { from = 20, to = 42, count = 14, y = -180, spread = 120, speed = 10, gravity = 1, life = 18, spin = 20 },
+        kernel = m.spray { from = 20, to = 42, count = 14, y = -180, spread = 120, speed = 10, gravity = 1, life = 18,
+                           spin = 20 },
       },
     },
   },

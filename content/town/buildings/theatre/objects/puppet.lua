@@ -10,9 +10,11 @@ return object.define {
   powers = {
     -- He raises his hat and delivers the oldest line in the business.
     object.power {
-      name = "Backchat", level = 0, strength = 20, volume = 8, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50, mood = "sly",
+      name = "Backchat", level = 0, strength = 20, volume = 8, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50,
+      mood = "sly",
       play = {
-        pupils = { { 4, x = -4 }, { 8, x = 4 }, { 40 } }, head = cue.hold(14, 38, { r = -16, s = 1.2 }), jaw = cue.beat(13, 39, { y = 12 }, 4),
+        pupils = { { 4, x = -4 }, { 8, x = 4 }, { 40 } }, head = cue.hold(14, 38, { r = -16, s = 1.2 }),
+        jaw = cue.beat(13, 39, { y = 12 }, 4),
         patter = m.pop(14, 43), armRight = cue.hold(14, 38, { r = -85, s = 1.2 }), armLeft = cue.hold(10, 38, { r = 135 }),
         boater = cue.hold(12, 38, { x = -24, y = -12, r = -40 }), legs = m.sway(12, 44, { skew = 22 }, 9),
       },
@@ -22,20 +24,26 @@ return object.define {
       name = "Rubberneck", level = 24, strength = 46, sound = "CLUNKY TURN", strike = 15, length = 56, mood = "gape",
       play = {
         doll = { m.squash(15), { { 22 }, { 29, r = -32 }, { 38, r = 36 }, { 45, r = 0 } } },
-        tongs = { { 14, show = true, sy = 0.05, ease = "snap" }, { 20, sy = 1, ease = "back" }, { 45 }, { 49, sy = 0.05, show = false, ease = "in" } },
-        head = { { { 14 }, { 20, y = -90, s = 1.3, ease = "back" }, { 45 }, { 49, rest = true, ease = "in" } }, m.spin(18, 32, 1), m.wobble(49, 55, { sy = 0.75 }) },
-        jaw = cue.beat(16, 46, { y = 14 }, 6), boater = m.hop(47, 55, 30), armLeft = m.sway(14, 48, { r = 60 }, 8), armRight = m.sway(14, 48, { r = 60 }, 8),
+        tongs = { { 14, show = true, sy = 0.05, ease = "snap" }, { 20, sy = 1, ease = "back" }, { 45 },
+                  { 49, sy = 0.05, show = false, ease = "in" } },
+        head = { { { 14 }, { 20, y = -90, s = 1.3, ease = "back" }, { 45 }, { 49, rest = true, ease = "in" } },
+                 m.spin(18, 32, 1), m.wobble(49, 55, { sy = 0.75 }) },
+        jaw = cue.beat(16, 46, { y = 14 }, 6), boater = m.hop(47, 55, 30), armLeft = m.sway(14, 48, { r = 60 }, 8),
+        armRight = m.sway(14, 48, { r = 60 }, 8),
       },
     },
     -- He flies to pieces, and his spare heads join in.
     object.power {
-      name = "Chorus line", level = 66, strength = 82, volume = 14, sound = "BONE SNAP FALL", strike = 16, length = 64, mood = "laugh",
+      name = "Chorus line", level = 66, strength = 82, volume = 14, sound = "BONE SNAP FALL", strike = 16, length = 64,
+      mood = "laugh",
       play = {
         doll = { m.shake(3, 15, 3), cue.hold(16, 50, { y = -36 }) }, jaw = cue.beat(14, 54, { y = 20 }, 4),
         head = { cue.hold(16, 50, { y = -46, s = 1.45 }), m.sway(20, 50, { r = 20 }, 10) }, boater = m.spin(18, 50, 2),
-        armLeft = { cue.hold(16, 50, { x = -54, y = -30 }), m.spin(16, 54, 3) }, armRight = { cue.hold(16, 50, { x = 54, y = -30 }), m.spin(16, 54, -3) },
+        armLeft = { cue.hold(16, 50, { x = -54, y = -30 }), m.spin(16, 54, 3) },
+        armRight = { cue.hold(16, 50, { x = 54, y = -30 }), m.spin(16, 54, -3) },
         legs = { cue.hold(16, 50, { y = 40 }), m.sway(18, 52, { r = 40 }, 8) },
-        spare = { m.orbit { from = 16, to = 57, count = 6, y = -76, rx = 128, ry = 84, period = 48, size = 1.15 }, m.wave({ sy = 1.14 }, 4) },
+        spare = { m.orbit { from = 16, to = 57, count = 6, y = -76, rx = 128, ry = 84, period = 48, size = 1.15 },
+                  m.wave({ sy = 1.14 }, 4) },
       },
     },
   },

@@ -10,12 +10,16 @@ return object.define {
   powers = {
     -- Somebody unseen sits down in a top hat, and the spring objects.
     object.power {
-      name = "Standing room", level = 0, strength = 20, volume = 8, sound = "PLUCK BOING", strike = 18, length = 52, mood = "laugh",
+      name = "Standing room", level = 0, strength = 20, volume = 8, sound = "PLUCK BOING", strike = 18, length = 52,
+      mood = "laugh",
       play = {
-        topper = { m.pop(2, 48), { { 1, y = -200 }, { 10, y = -140, ease = "in" }, { 17, y = -134 }, { 27, y = -330, x = 40, r = 200, ease = "out" },
+        topper = { m.pop(2, 48), { { 1, y = -200 }, { 10, y = -140, ease = "in" }, { 17, y = -134 },
+                                   { 27, y = -330, x = 40, r = 200, ease = "out" },
                                    { 40, y = -6, x = 110, r = 360, ease = "in" }, { 52 } } },
-        cushion = { { 8 }, { 12, sy = 0.5, sx = 1.15 }, { 17 }, { 28, y = -116, sy = 1, sx = 1, ease = "elastic" }, { 38 }, { 45, rest = true, ease = "in" } },
-        spring = { { 17, show = true, sy = 0.05, ease = "snap" }, { 28, sy = 1, ease = "elastic" }, { 38 }, { 45, sy = 0.05, show = false, ease = "in" } },
+        cushion = { { 8 }, { 12, sy = 0.5, sx = 1.15 }, { 17 }, { 28, y = -116, sy = 1, sx = 1, ease = "elastic" }, { 38 },
+                    { 45, rest = true, ease = "in" } },
+        spring = { { 17, show = true, sy = 0.05, ease = "snap" }, { 28, sy = 1, ease = "elastic" }, { 38 },
+                   { 45, sy = 0.05, show = false, ease = "in" } },
         chair = m.wobble(18, 44, { skew = 9 }, 9),
       },
     },

@@ -10,11 +10,14 @@ return object.define {
   powers = {
     -- It runs up a banner with a message.
     object.power {
-      name = "In stitches", level = 0, strength = 20, volume = 8, sound = "HEAVY DRILL", strike = 10, length = 54, mood = "laugh",
+      name = "In stitches", level = 0, strength = 20, volume = 8, sound = "HEAVY DRILL", strike = 10, length = 54,
+      mood = "laugh",
       play = {
-        treadle = m.sway(2, 36, { r = 22 }, 4), wheel = m.spin(2, 38, 6), needle = cue.beat(4, 36, { y = -12 }, 2), spool = m.hop(8, 36, 16, 5),
+        treadle = m.sway(2, 36, { r = 22 }, 4), wheel = m.spin(2, 38, 6), needle = cue.beat(4, 36, { y = -12 }, 2),
+        spool = m.hop(8, 36, 16, 5),
         machine = m.shake(8, 34, 1.5),
-        banner = { { { 9, show = true, sx = 0.1, sy = 0.4, ease = "snap" }, { 22, sx = 1, sy = 1, ease = "linear" }, { 45 }, { 51, s = 0.1, show = false } },
+        banner = { { { 9, show = true, sx = 0.1, sy = 0.4, ease = "snap" }, { 22, sx = 1, sy = 1, ease = "linear" }, { 45 },
+                     { 51, s = 0.1, show = false } },
                    m.sway(12, 48, { r = 10 }, 11) },
       },
     },
@@ -22,11 +25,14 @@ return object.define {
     object.power {
       name = "Needled", level = 45, strength = 55, volume = 16, sound = "EVIL BUZZ MOMENT", strike = 22, length = 62,
       play = {
-        wings = { m.pop(5, 58), m.wave({ r = 20 }, 3) }, legs = { m.pop(12, 55), m.wave({ skew = 12 }, 8) }, abdomen = m.pop(9, 57),
+        wings = { m.pop(5, 58), m.wave({ r = 20 }, 3) }, legs = { m.pop(12, 55), m.wave({ skew = 12 }, 8) },
+        abdomen = m.pop(9, 57),
         bugEye = m.pop(8, 57), lance = m.pop(13, 55), wheel = m.spin(2, 58, 9),
         machine = { m.shake(6, 54, 1.5),
-                    { { 8 }, { 19, x = 40, y = -80, r = 12, s = 1.15 }, { 23, x = -90, y = 20, r = -16, ease = "in" }, { 32, x = 10, y = -90, r = 10 },
-                      { 36, x = -110, y = -10, r = -10, ease = "in" }, { 48, x = 0, y = -60, r = 0 }, { 57, rest = true } } },
+                    { { 8 }, { 19, x = 40, y = -80, r = 12, s = 1.15 }, { 23, x = -90, y = 20, r = -16, ease = "in" },
+                      { 32, x = 10, y = -90, r = 10 },
+                      { 36, x = -110, y = -10, r = -10, ease = "in" }, { 48, x = 0, y = -60, r = 0 },
+                      { 57, rest = true } } },
       },
     },
   },

@@ -19,9 +19,11 @@ return object.define {
     },
     -- It is a real one.
     object.power {
-      name = "Swarm", level = 26, strength = 46, volume = 10, sound = "EVIL BUZZ MOMENT", strike = 16, length = 60, mood = "dizzy",
+      name = "Swarm", level = 26, strength = 46, volume = 10, sound = "EVIL BUZZ MOMENT", strike = 16, length = 60,
+      mood = "dizzy",
       play = {
-        hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56), block = m.sway(18, 52, { r = 12 }, 12),
+        hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56),
+        block = m.sway(18, 52, { r = 12 }, 12),
         bee = { copies = { m.orbit { from = 15, to = 54, count = 5, y = -80, rx = 130, ry = 50, period = 22, size = 1.2 },
                            m.orbit { from = 17, to = 52, count = 4, y = -110, rx = -76, ry = 66, period = 15 } } },
       },
@@ -30,9 +32,12 @@ return object.define {
     object.power {
       name = "Queen bee", level = 64, strength = 78, volume = 16, sound = "STAB", strike = 28, length = 62,
       play = {
-        hive = { { { 8, y = -20, s = 1.2 }, { 52 } }, m.spin(2, 11, 1, "in"), m.hide(11, 53) }, queenWings = m.wave({ sy = 1.5 }, 3),
-        queen = { m.pop(10, 56), { { 12, y = -20 }, { 24, x = -30, y = -36, r = 30, s = 1.15 }, { 28, x = 120, y = 44, r = -64, ease = "in" },
-                                   { 38, x = 50, y = -30, r = -10 }, { 42, x = -40, y = 50, r = 56, ease = "in" }, { 53, rest = true }, { 62 } } },
+        hive = { { { 8, y = -20, s = 1.2 }, { 52 } }, m.spin(2, 11, 1, "in"), m.hide(11, 53) },
+        queenWings = m.wave({ sy = 1.5 }, 3),
+        queen = { m.pop(10, 56), { { 12, y = -20 }, { 24, x = -30, y = -36, r = 30, s = 1.15 },
+                                   { 28, x = 120, y = 44, r = -64, ease = "in" },
+                                   { 38, x = 50, y = -30, r = -10 }, { 42, x = -40, y = 50, r = 56, ease = "in" },
+                                   { 53, rest = true }, { 62 } } },
         block = cue.hold(27, 46, { sy = 0.8, r = -10 }),
         bee = m.spray { from = 10, count = 6, y = -100, spread = 130, speed = 8 },
       },
