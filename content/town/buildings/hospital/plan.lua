@@ -5,7 +5,7 @@ local building = require "lib.building"
 local m = require "lib.motion"
 
 local CELLAR, GROUND, FIRST, SECOND, ATTIC = 324, 0, -324, -648, -972
-local LINO, IRON = "#5d7480", "#55608a"
+local LINO, IRON = "#5d7480", "#6670a0"
 
 return building.plan {
   masonry = "#4b2f4e",
@@ -17,7 +17,8 @@ return building.plan {
     },
     building.room {
       "playroom", left = -276, right = 344, floor = GROUND, height = 300,
-      wall = "#7a5640", dado = "#5e3a4c", pattern = "dots", lamps = { { 460, -150, 200 }, { 160, -230, 150 } },
+      wall = "#7a5640", dado = "#5e3a4c", pattern = "dots", boards = "#94603f",
+      lamps = { { 460, -150, 200 }, { 160, -230, 150 } },
       shelves = { { 70, 290, -186 } },
       objects = { { "horse", 195 }, { "blocks", 226, -186 }, { "teddy", 116, -186 }, { "gas", 352 } },
       specials = { { "clown", 470 } },
@@ -30,7 +31,7 @@ return building.plan {
     },
     building.room {
       "ward", left = -1020, right = -300, floor = FIRST, height = 300, boards = LINO,
-      wall = "#455b8c", dado = "#343f6b", pattern = "stripe", lamps = { { 236, -170, 200 }, { 600, -130, 200 } },
+      wall = "#455b8c", dado = "#343f6b", pattern = "stripe", lamps = { { 84, -170, 200 }, { 600, -130, 200 } },
       objects = { { "drip", 342 }, { "bed", 490 }, { "cast", 520, "ceiling" }, { "jelly", 655, -74 } },
     },
     building.room {
@@ -46,8 +47,8 @@ return building.plan {
     },
     building.room {
       "theatre", left = -1020, right = -180, floor = SECOND, height = 300, boards = LINO,
-      wall = "#3c7078", dado = "#2d5262", pattern = "tiles", lamps = { { 296, -170, 220 }, { 680, -190, 230 } },
-      objects = { { "basin", 100 }, { "lamp", 296, "ceiling" }, { "bellows", 504 }, { "bandage", 620 } },
+      wall = "#3c7078", dado = "#2d5262", pattern = "tiles", lamps = { { 306, -170, 220 }, { 680, -190, 230 } },
+      objects = { { "basin", 196 }, { "lamp", 306, "ceiling" }, { "bellows", 504 }, { "bandage", 620 } },
       specials = { { "nurse", 744 } },
     },
     building.room {
@@ -78,9 +79,10 @@ return building.plan {
     building.stairs { from = { "reception", 226 }, via = { { 404, -162 } }, to = { "nursery", 226 } },
     building.stairs { from = { "nursery", 226 }, via = { { 404, -486 } }, to = { "dentist", 750 } },
     building.stairs { from = { "dentist", 240 }, via = { { -106, -810 } }, to = { "laboratory", 744 } },
-    building.stairs { from = { "pharmacy", 210 }, via = { { -930, -162 } }, to = { "ward", 270 }, kind = "back",
+    -- These come out beside the windows, so that people in a frenzy pass close enough to jump.
+    building.stairs { from = { "pharmacy", 50 }, via = { { -756, -150 } }, to = { "ward", 60 }, kind = "back",
                       colour = IRON },
-    building.stairs { from = { "ward", 270 }, via = { { -930, -486 } }, to = { "theatre", 270 }, kind = "back",
+    building.stairs { from = { "ward", 60 }, via = { { -770, -486 } }, to = { "theatre", 60 }, kind = "back",
                       colour = IRON },
     building.stairs { from = { "cellar", 220 }, via = { { -396, 162 } }, to = { "playroom", 66 }, kind = "back",
                       colour = IRON },
@@ -90,7 +92,7 @@ return building.plan {
   windows = { { "ward", "left" }, { "theatre", "left" }, { "nursery", "right" } },
   exits = { { "pharmacy", "left" }, { "reception", "right" } },
   animals = {
-    { "dog", -870, FIRST }, { "cat", 300, GROUND - 48 }, { "cat", -365, ATTIC }, { "rat", -230, CELLAR },
+    { "dog", -790, FIRST }, { "cat", 300, GROUND - 48 }, { "cat", -365, ATTIC }, { "rat", -230, CELLAR },
     { "rat", -560, GROUND },
     { "bat", 860, -1080 }, { "bat", -880, -1260, behind = true }, { "bat", 480, -1360, behind = true },
   },
