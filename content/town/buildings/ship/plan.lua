@@ -13,14 +13,14 @@ return building.plan {
   rooms = {
     building.room {
       "lobby", left = -1000, right = -320, floor = MAIN, height = 290,
-      wall = "#3d6478", dado = "#4a3a48", pattern = "stripe", lamps = { { 150, -190, 250 }, { 560, -90, 170 } },
-      objects = { { "cage", 270, "ceiling" }, { "lifebuoy", 105, -120 }, { "trunk", 560 } },
+      wall = "#3d6478", dado = "#4a3a48", pattern = "stripe", lamps = { { 480, -190, 260 }, { 110, -90, 170 } },
+      objects = { { "trunk", 150 }, { "cage", 380, "ceiling" }, { "lifebuoy", 570, -120 } },
     },
     building.room {
       "saloon", left = -296, right = 560, floor = MAIN, height = 290,
       wall = "#74384f", dado = "#4c2a40", pattern = "scales", lamps = { { 240, -200, 260 }, { 650, -200, 260 } },
       shelves = { { 290, 570, -64, drawn = false } },
-      objects = { { "accordion", 170 }, { "jelly", 430, -64 }, { "swordfish", 430, -188 }, { "swan", 715 } },
+      objects = { { "accordion", 180 }, { "jelly", 430, -64 }, { "swordfish", 430, -188 }, { "swan", 715 } },
     },
     building.room {
       "galley", left = 584, right = 1420, floor = MAIN, height = 290,
@@ -30,8 +30,8 @@ return building.plan {
       specials = { { "chef", 545 } },
     },
     building.room {
-      "foredeck", left = -1090, right = -250, floor = UPPER, height = 290, boards = "#96684a",
-      objects = { { "anchor", 100 }, { "cannon", 290 }, { "deckchair", 530 }, { "ventilator", 765 } },
+      "foredeck", left = -1090, right = -250, floor = UPPER, height = 290, boards = "#96684a", walk = { 66, 795 },
+      objects = { { "cannon", 270 }, { "deckchair", 470 }, { "anchor", 630 }, { "ventilator", 780 } },
     },
     building.room {
       "stateroom", left = -226, right = 560, floor = UPPER, height = 290,
@@ -41,13 +41,13 @@ return building.plan {
     building.room {
       "cabin", left = 584, right = 1420, floor = UPPER, height = 290,
       wall = "#6c4840", dado = "#472f38", pattern = "planks", lamps = { { 560, -190, 300 } },
-      objects = { { "chart", 330, -140 }, { "bottle", 500, -72 }, { "globe", 775 } },
+      objects = { { "chart", 330, -140 }, { "bottle", 500, -72 }, { "globe", 195 } },
       specials = { { "captain", 670 } },
     },
     building.room {
       "bridge", left = 660, right = 1420, floor = BRIDGE, height = 280,
       wall = "#34596a", dado = "#53393c", pattern = "planks", lamps = { { 380, -200, 300 } },
-      objects = { { "barometer", 60, -110 }, { "telegraph", 250 }, { "wheel", 440 }, { "telescope", 640 } },
+      objects = { { "barometer", 90, -110 }, { "telegraph", 235 }, { "wheel", 410 }, { "telescope", 595 } },
     },
     building.room {
       "hold", left = -700, right = 200, floor = LOWER, height = 280,
@@ -75,10 +75,14 @@ return building.plan {
     building.doorway { "hold", "engine" },
   },
   stairs = {
-    building.stairs { from = { "lobby", 270 }, to = { "foredeck", 700 }, kind = "front" },
+    building.stairs { from = { "lobby", 390 }, to = { "foredeck", 112 }, kind = "front" },
     building.stairs { from = { "galley", 390 }, to = { "cabin", 75 }, kind = "back" },
-    building.stairs { from = { "hold", 820 }, to = { "saloon", 75 }, kind = "back" },
-    building.stairs { from = { "cabin", 210 }, to = { "bridge", 134 }, kind = "ladder", colour = RUNGS, door = { 30, 31 }, leaf = "hatch" },
+    -- Back stairs here would put the hold behind the fish.
+    building.stairs { from = { "hold", 820 }, to = { "saloon", 75 }, kind = "front", colour = "#6a4a3c" },
+    -- People jump only from windows that they pass close by, so the way to the bridge leads past three,
+    -- as the stairs to the foredeck lead past its rail.
+    building.stairs { from = { "galley", 782 }, to = { "cabin", 782 }, kind = "ladder", colour = RUNGS },
+    building.stairs { from = { "cabin", 782 }, to = { "bridge", 706 }, kind = "ladder", colour = RUNGS, door = { 30, 31 }, leaf = "hatch" },
     building.stairs { from = { "engine", 440 }, to = { "galley", 80 }, kind = "ladder", door = { 32, 33 }, leaf = "hatch" },
     building.stairs { from = { "chamber", 66 }, to = { "engine", 222 }, kind = "ladder", door = { 17, 35 }, leaf = "hatch" },
   },
