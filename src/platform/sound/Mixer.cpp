@@ -1,5 +1,7 @@
 #include "platform/sound/Mixer.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/sound/Voice.h"
 
 #include <algorithm>
@@ -12,7 +14,15 @@ Mixer::Mixer(int sampleRate) : _sampleRate(sampleRate), _limiter(sampleRate) {}
 Mixer::~Mixer() = default;
 
 std::shared_ptr<Playback> Mixer::play(SharedSound sound, const PlayOptions& options) {
-    Voice* voice = _voices.emplace_back(std::make_unique<Voice>(*sound, options, _sampleRate)).get();
+    try {
+        _voices.push_back(std::make_unique<Voice>(*sound, options, _sampleRate));
+    } catch (const Error& fault) {
+        // Its file has been damaged since the sound was made.
+        logLine("[Mixer.play]", fault.inFile(sound->name()).what());
+        return nullptr;
+    }
+
+    Voice* voice = _voices.back().get();
     voice->next = _arrivals;
     while (!_arrivals.compare_exchange_weak(voice->next, voice)) {
     }

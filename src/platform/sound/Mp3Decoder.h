@@ -12,7 +12,7 @@ namespace qel {
 /// Reads `Sound::Format::Mp3`. Opening looks at the first frames only, however long the sound is.
 class Mp3Decoder final : public Decoder {
 public:
-    explicit Mp3Decoder(HeldBytes bytes);
+    explicit Mp3Decoder(const HeldBytes& bytes);
 
     int sampleRate() const override { return _sampleRate; }
 
@@ -23,7 +23,6 @@ public:
     std::size_t read(std::span<SampleFrame> frames) override;
 
 private:
-    HeldBytes _bytes;
     std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> _handle;
     int _sampleRate = 0;
     std::int64_t _frameCount = 0;

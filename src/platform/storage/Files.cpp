@@ -44,6 +44,32 @@ private:
     int _number;
 };
 
+/// The size of a file that has just been opened for reading; nothing if it was not there.
+std::optional<std::size_t> sizeOf(const Descriptor& in, const Path& file) {
+    if (!in.isOpen() && (errno == ENOENT || errno == ENOTDIR))
+        return std::nullopt;
+    struct stat status {};
+    checkCall(in.isOpen() && ::fstat(in.number(), &status) == 0, file, "read");
+    if (!S_ISREG(status.st_mode))
+        throw Error("cannot read: not a file").inFile(file.string());
+    return status.st_size;
+}
+
+/// Answers how much of `into` was filled before the file ended; nothing if reading failed.
+std::optional<std::size_t> readAt(const Descriptor& in, std::size_t offset, std::span<std::uint8_t> into) {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t count =
+            ::pread(in.number(), into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        done += std::max<ssize_t>(count, 0);
+    }
+    return done;
+}
+
 /// Puts the contents on the disk itself, under the name `draft`. Errors name `file`.
 void writeDraft(const Path& draft, const Path& file, ByteView contents) {
     const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
@@ -70,23 +96,26 @@ bool isFolder(const Path& path) {
 
 std::optional<Bytes> read(const Path& file) {
     const Descriptor in(file, O_RDONLY);
-    if (!in.isOpen() && (errno == ENOENT || errno == ENOTDIR))
+    const auto size = sizeOf(in, file);
+    if (!size)
         return std::nullopt;
-    struct stat status {};
-    checkCall(in.isOpen() && ::fstat(in.number(), &status) == 0, file, "read");
-    if (!S_ISREG(status.st_mode))
-        throw Error("cannot read: not a file").inFile(file.string());
 
-    Bytes contents(status.st_size);
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t count = ::read(in.number(), contents.data() + done, contents.size() - done);
-        checkCall(count >= 0 || errno == EINTR, file, "read");
-        if (count == 0)
-            contents.resize(done);
-        done += std::max<ssize_t>(count, 0);
-    }
+    Bytes contents(*size);
+    const auto count = readAt(in, 0, contents);
+    checkCall(count.has_value(), file, "read");
+    contents.resize(*count);
     return contents;
+}
+
+std::optional<HeldBytes> hold(const Path& file) {
+    // Not a mapping: a look at a mapped page that the file no longer has would kill the program.
+    const auto in = std::make_shared<const Descriptor>(file, O_RDONLY);
+    const auto size = sizeOf(*in, file);
+    if (!size)
+        return std::nullopt;
+    return HeldBytes(*size, [in](std::size_t offset, std::span<std::uint8_t> into) {
+        return readAt(*in, offset, into).value_or(0);
+    });
 }
 
 void write(const Path& file, ByteView contents) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Bytes.h"
+#include "platform/core/HeldBytes.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +17,10 @@ bool isFolder(const Path& path);
 
 /// Nothing if there is no such file; throws if there is one that cannot be read.
 std::optional<Bytes> read(const Path& file);
+
+/// The same, but only opens the file, which takes no longer for a large one. What is put in its place later
+/// is not seen; if it is cut short or the disk fails, its bytes end early.
+std::optional<HeldBytes> hold(const Path& file);
 
 /// Replaces the file, making its folder if need be. Whenever the program or the machine stops, and if this
 /// throws, the file holds its old contents or the new ones, whole.

@@ -1,6 +1,8 @@
 #include "platform/sound/Mixer.h"
 
 #include "platform/core/Error.h"
+#include "platform/storage/Files.h"
+#include "support/Folders.h"
 #include "support/Sounds.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ Bytes encodeTone(int rate, int channels, int milliseconds) {
     lame_init_params(lame.get());
 
     Bytes mp3(left.size() * 2 + 16384);
-    int size = lame_encode_buffer_ieee_float(lame.get(), left.data(), right.data(), static_cast<int>(left.size()), mp3.data(), 0);
+    int size = lame_encode_buffer_ieee_float(lame.get(), left.data(), right.data(),
+                                             static_cast<int>(left.size()), mp3.data(), 0);
     size += lame_encode_flush(lame.get(), mp3.data() + size, 0);
     mp3.resize(size);
     lame_get_lametag_frame(lame.get(), mp3.data(), mp3.size());
@@ -63,7 +66,8 @@ std::vector<float> render(Mixer& mixer, int milliseconds) {
 double worstError(const std::vector<float>& samples, int side, double level, double offset = 0) {
     double worst = 0;
     for (std::size_t frame = 0; frame < samples.size() / 2; ++frame)
-        worst = std::max(worst, std::abs(samples[2 * frame + side] - level * tone(offset + static_cast<double>(frame) / RATE)));
+        worst = std::max(worst, std::abs(samples[2 * frame + side] -
+                                         level * tone(offset + static_cast<double>(frame) / RATE)));
     return worst;
 }
 
@@ -183,6 +187,30 @@ TEST(Mixer, CompletesEverySoundHandedToARunningAudioThread) {
         mixer.poll();
     mixer.poll();
     EXPECT_EQ(completions, COUNT);
+}
+
+TEST(Mixer, AFileThatIsReplacedPlaysOnAndOneCutShortEndsThere) {
+    const test::TempFolder folder;
+    const files::Path file = folder.path() / "tone.mp3";
+    const Bytes stored = encodeTone(RATE, 2, 5000);
+    const auto openTone = [&] {
+        files::write(file, stored);
+        return std::make_shared<Sound>(Sound::Format::Mp3, files::hold(file).value());
+    };
+    Mixer mixer;
+
+    const auto replaced = mixer.play(openTone(), {});
+    files::write(file, asBytes("something else"));
+    EXPECT_LT(worstError(render(mixer, 4000), 0, 1), 0.05);
+    replaced->stop();
+
+    const SharedSound sound = openTone();
+    const auto cut = mixer.play(sound, {.repeats = PlayOptions::ENDLESS});
+    render(mixer, 100);
+    std::filesystem::resize_file(file, 0);
+    render(mixer, 4000);
+    EXPECT_FALSE(cut->isPlaying());
+    EXPECT_EQ(mixer.play(sound, {}), nullptr);
 }
 
 TEST(Sound, RefusesWhatIsNotAWholeSound) {

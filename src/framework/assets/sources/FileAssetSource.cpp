@@ -2,7 +2,6 @@
 
 #include "platform/host/Host.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/MapFile.h"
 
 #include <algorithm>
 
@@ -55,10 +54,9 @@ std::vector<std::string> FileAssetSource::listAssetsInPath(const std::string& pa
 }
 
 std::optional<HeldBytes> FileAssetSource::openSound(const std::string& id) {
-    // Reading minutes of music into fresh memory can take a whole frame; mapping the file does not.
+    // Reading minutes of music into fresh memory can take a whole frame; opening the file does not.
     const auto file = cachedBytes(id) ? std::nullopt : findFile(id);
-    auto mapped = file ? files::map(*file) : std::nullopt;
-    return mapped ? mapped : AbstractAssetSource::openSound(id);
+    return file ? files::hold(*file) : AbstractAssetSource::openSound(id);
 }
 
 files::Path FileAssetSource::locate(const std::string& relativePath) const {
