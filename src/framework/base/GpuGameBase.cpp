@@ -1,10 +1,13 @@
 #include "framework/base/GpuGameBase.h"
 
+#include "framework/base/GpuStats.h"
 #include "platform/display/Stage.h"
 
 namespace qel {
 
 void GpuGameBase::setupGraphics() {
+    if (_showGpuStats)
+        _classicRoot->addChild(std::make_shared<GpuStats>());
     Host::current().startGraphics(_gpuProfiles, _startingGraphics.guard([this] { onGpuRootCreated(); }));
 }
 

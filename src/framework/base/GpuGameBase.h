@@ -24,6 +24,8 @@ protected:
     std::vector<GpuProfile> _gpuProfiles{GpuProfile::ExtendedBaseline, GpuProfile::Baseline,
                                          GpuProfile::ConstrainedBaseline};
     std::shared_ptr<Sprite> _gpuRoot;
+    /// Whether the frame rate is shown in a corner. Read when graphics start.
+    bool _showGpuStats = false;
 
 private:
     Lifetime _startingGraphics;

@@ -21,6 +21,17 @@ double cutToPlaces(double number, int places) {
 
 } // namespace
 
+std::vector<Vector2D> Vector2D::vectorPool;
+
+void Vector2D::addToPool(unsigned vectors, int limit) {
+    const auto wanted = static_cast<unsigned>(vectorPool.size()) + vectors;
+    fillPool(limit > 0 ? std::min(wanted, static_cast<unsigned>(limit)) : wanted);
+}
+
+void Vector2D::fillPool(unsigned vectors) {
+    vectorPool.resize(std::max<std::size_t>(vectorPool.size(), vectors));
+}
+
 const Vector2D* Vector2D::nearest(Vector2D position, std::span<const Vector2D> others) {
     const auto found =
         std::ranges::min_element(others, {}, [&](Vector2D v) { return distance(position, v); });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -22,6 +23,14 @@ struct Vector2D final {
     double y;
 
     static const Vector2D UP, DOWN, LEFT, RIGHT, ORIGIN;
+
+    /// A reserve of zero vectors for callers to fill ahead of need. The operations here never have to draw
+    /// on it, since making a value allocates nothing.
+    static std::vector<Vector2D> vectorPool;
+    /// Adds that many, but with a `limit` above 0 none beyond it.
+    static void addToPool(unsigned vectors, int limit = -1);
+    /// Adds as many as bring the reserve up to that size.
+    static void fillPool(unsigned vectors);
 
     constexpr Vector2D() : x(0), y(0) {}
     constexpr Vector2D(double x, double y) : x(x), y(y) {}

@@ -53,6 +53,16 @@ TEST(Vector2D, TheEarliestOfTheNearestWins) {
     EXPECT_EQ(Vector2D::nearest({}, {}), nullptr);
 }
 
+TEST(Vector2D, TheReserveGrowsUpToALimitAndIsNeverCutDownToIt) {
+    Vector2D::fillPool(3);
+    Vector2D::addToPool(4);
+    Vector2D::addToPool(4, 5);
+    Vector2D::fillPool(2);
+    EXPECT_EQ(Vector2D::vectorPool.size(), 7);
+    Vector2D::addToPool(4, 9);
+    EXPECT_EQ(Vector2D::vectorPool.size(), 9);
+}
+
 TEST(Vector2D, MovesBetweenTheSpacesOfDisplayObjects) {
     LineDrawing from, to;
     Vector2D(10, 20).setToDO(from);
