@@ -21,7 +21,7 @@ MoktoClick::MoktoClick(MoktoPlayer& player) : _player(&player) {
 }
 
 void MoktoClick::destroy() {
-    *_live = false;
+    _lifetime.end();
     _press.disconnect();
     _release.disconnect();
     _areaOver = _areaDown = nullptr;
@@ -106,11 +106,11 @@ void MoktoClick::change(MoktoArea& area, int state) {
 }
 
 void MoktoClick::click(MoktoArea& area) {
-    const auto live = _live;
+    // The listener may end this object, so it runs on copies and what follows it is guarded.
+    const auto showOver = _lifetime.guard([&] { show(area, MoktoArea::STATE_OVER); });
     if (area.onClick)
         MoktoArea::ClickListener{area.onClick}(std::string(area.path));
-    if (*live)
-        show(area, MoktoArea::STATE_OVER);
+    showOver();
 }
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mokto/control/MoktoArea.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Signal.h"
 
 #include <deque>
@@ -59,8 +60,7 @@ private:
     bool _isMouseJustChanged = false;
     Connection _press;
     Connection _release;
-    /// Outlives this object, so that a click can tell when its listener has ended it.
-    std::shared_ptr<bool> _live = std::make_shared<bool>(true);
+    Lifetime _lifetime;
 };
 
 } // namespace qel

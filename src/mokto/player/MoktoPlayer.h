@@ -35,6 +35,8 @@ public:
     bool onlyRenderWhenDirty = true;
     /// Whether a goto to the frame or label that an instance is at does nothing.
     bool checkForChangeOnGoto = true;
+    /// Asks that each quad keep a matrix of its own. An `Image` always does, so false draws the same.
+    bool useGpuCachedMatrix = true;
 
     const int maxImages;
     /// Holds the quads. The owner puts it in a layer and takes it out again.

@@ -27,6 +27,9 @@ public:
     int state() const { return _state; }
     void setState(int state);
 
+    /// The quad that last drew the button, or null.
+    const std::shared_ptr<Image>& image() const { return _image; }
+
     /// Listens to the quad that has just drawn the button, in place of the one before.
     void attach(std::shared_ptr<Image> image);
     void onTouch(const Touch& touch);
