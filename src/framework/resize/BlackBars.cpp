@@ -14,7 +14,7 @@ void cover(Image& bar, const Rect& area) {
 
 BlackBars::BlackBars() {
     const auto pixel = Texture::fromColour(1, 1, Colour::rgb(0x000000));
-    for (auto* bar : {&_top, &_bottom, &_left, &_right}) {
+    for (auto* bar : {&_blackBarTop, &_blackBarBottom, &_blackBarLeft, &_blackBarRight}) {
         *bar = std::make_shared<Image>(pixel);
         addChild(*bar);
     }
@@ -23,10 +23,10 @@ BlackBars::BlackBars() {
 void BlackBars::place(const Rect& stageArea, const Rect& viewport) {
     const double halfWidth = stageArea.width / 2, halfHeight = stageArea.height / 2;
     setPosition(halfWidth, halfHeight);
-    cover(*_top, {stageArea.x, viewport.top() - halfHeight, stageArea.width, halfHeight});
-    cover(*_bottom, {stageArea.x, viewport.bottom(), stageArea.width, halfHeight});
-    cover(*_left, {viewport.left() - halfWidth, stageArea.y, halfWidth, stageArea.height});
-    cover(*_right, {viewport.right(), stageArea.y, halfWidth, stageArea.height});
+    cover(*_blackBarTop, {stageArea.x, viewport.top() - halfHeight, stageArea.width, halfHeight});
+    cover(*_blackBarBottom, {stageArea.x, viewport.bottom(), stageArea.width, halfHeight});
+    cover(*_blackBarLeft, {viewport.left() - halfWidth, stageArea.y, halfWidth, stageArea.height});
+    cover(*_blackBarRight, {viewport.right(), stageArea.y, halfWidth, stageArea.height});
 }
 
 } // namespace qel

@@ -14,10 +14,10 @@ public:
     void place(const Rect& stageArea, const Rect& viewport);
 
 private:
-    std::shared_ptr<Image> _top;
-    std::shared_ptr<Image> _bottom;
-    std::shared_ptr<Image> _left;
-    std::shared_ptr<Image> _right;
+    std::shared_ptr<Image> _blackBarTop;
+    std::shared_ptr<Image> _blackBarBottom;
+    std::shared_ptr<Image> _blackBarLeft;
+    std::shared_ptr<Image> _blackBarRight;
 };
 
 } // namespace qel

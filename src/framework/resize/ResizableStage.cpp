@@ -25,7 +25,7 @@ ResizableStage::ResizableStage(double designedWidth, double designedHeight, doub
                                bool showBlackBars)
     : _classicRoot(std::make_shared<Sprite>()), _designedWidth(designedWidth),
       _designedHeight(designedHeight), _maxWidth(maxWidth), _maxHeight(maxHeight),
-      _blackBars(std::make_shared<BlackBars>()) {
+      _blackBarContainer(std::make_shared<BlackBars>()) {
     Host& host = Host::current();
     host.setFullScreen(true);
     host.stage().classicRoot()->addChild(_classicRoot);
@@ -56,11 +56,11 @@ void ResizableStage::setFullscreen(bool fullscreen) {
 }
 
 bool ResizableStage::showBlackBars() const {
-    return _blackBars->visible();
+    return _blackBarContainer->visible();
 }
 
 void ResizableStage::setShowBlackBars(bool show) {
-    _blackBars->setVisible(show);
+    _blackBarContainer->setVisible(show);
 }
 
 void ResizableStage::onStageResize() {
@@ -79,14 +79,14 @@ void ResizableStage::updateScales() {
     stageArea = centred(width, height);
     stageCentre = {width / 2, height / 2};
 
-    const double ratio = width / height, designedRatio = _designedWidth / _designedHeight;
-    if (ratio > designedRatio) {
+    const double ratio = width / height;
+    if (ratio > _designedRatio) {
         scale = height / _designedHeight;
-        _needBlackBars = ratio > _maxWidth / _designedHeight;
+        _needBlackBars = ratio > _maxWidthRatio;
         viewport = centred(_needBlackBars ? _maxWidth : width / scale, _designedHeight);
-    } else if (ratio < designedRatio) {
+    } else if (ratio < _designedRatio) {
         scale = width / _designedWidth;
-        _needBlackBars = ratio < _designedWidth / _maxHeight;
+        _needBlackBars = ratio < _maxHeightRatio;
         viewport = centred(_designedWidth, _needBlackBars ? _maxHeight : height / scale);
     } else {
         scale = height / _designedHeight;
@@ -97,11 +97,11 @@ void ResizableStage::updateScales() {
 }
 
 void ResizableStage::placeBlackBars() {
-    _blackBars->place(stageArea, viewportScaled);
+    _blackBarContainer->place(stageArea, viewportScaled);
     if (_needBlackBars)
-        _classicRoot->addChild(_blackBars);
+        _classicRoot->addChild(_blackBarContainer);
     else
-        _blackBars->removeFromParent();
+        _blackBarContainer->removeFromParent();
 }
 
 void ResizableStage::initDebugText() {

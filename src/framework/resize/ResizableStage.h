@@ -73,9 +73,13 @@ private:
     double _designedHeight;
     double _maxWidth;
     double _maxHeight;
+    /// Width over height: as designed, and of the widest and the tallest view allowed.
+    double _designedRatio = _designedWidth / _designedHeight;
+    double _maxWidthRatio = _maxWidth / _designedHeight;
+    double _maxHeightRatio = _designedWidth / _maxHeight;
 
     bool _needBlackBars = false;
-    std::shared_ptr<BlackBars> _blackBars;
+    std::shared_ptr<BlackBars> _blackBarContainer;
     std::shared_ptr<TextField> _debugText;
     std::vector<Connection> _hostConnections;
 };

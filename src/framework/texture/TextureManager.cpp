@@ -13,7 +13,7 @@ struct Registered {
 };
 
 struct Registry {
-    std::map<std::string, Registered, std::less<>> byName;
+    std::map<std::string, Registered, std::less<>> atlasDataLookup;
     TextureManager::Registration lastRegistration = 0;
 };
 
@@ -24,8 +24,8 @@ Registry& registry() {
 }
 
 TextureData* findAtlas(std::string_view name) {
-    const auto found = registry().byName.find(name);
-    return found == registry().byName.end() ? nullptr : found->second.atlas.get();
+    const auto found = registry().atlasDataLookup.find(name);
+    return found == registry().atlasDataLookup.end() ? nullptr : found->second.atlas.get();
 }
 
 } // namespace
@@ -34,7 +34,7 @@ TextureManager::Registration TextureManager::addAtlas(const std::string& name, c
                                                       Prefixes prefixes, double scale) {
     auto atlas = std::make_unique<TextureData>(name, filename, std::move(prefixes), scale);
     const Registration registration = ++registry().lastRegistration;
-    registry().byName[name] = {registration, std::move(atlas)};
+    registry().atlasDataLookup[name] = {registration, std::move(atlas)};
     return registration;
 }
 
@@ -78,12 +78,12 @@ void TextureManager::unloadAtlas(std::string_view name) {
 
 void TextureManager::destroyAtlas(std::string_view name) {
     unloadAtlas(name);
-    registry().byName.erase(std::string(name));
+    registry().atlasDataLookup.erase(std::string(name));
 }
 
 TextureManager::Registration TextureManager::registration(std::string_view name) {
-    const auto found = registry().byName.find(name);
-    return found == registry().byName.end() ? 0 : found->second.registration;
+    const auto found = registry().atlasDataLookup.find(name);
+    return found == registry().atlasDataLookup.end() ? 0 : found->second.registration;
 }
 
 void TextureManager::destroyAtlas(std::string_view name, Registration registration) {
