@@ -31,7 +31,7 @@ return building.plan {
     },
     building.room {
       "foredeck", left = -1090, right = -250, floor = UPPER, height = 290, boards = "#96684a", walk = { 66, 795 },
-      objects = { { "cannon", 270 }, { "deckchair", 470 }, { "anchor", 630 }, { "ventilator", 780 } },
+      objects = { { "cannon", 270 }, { "deckchair", 495 }, { "anchor", 640 }, { "ventilator", 780 } },
     },
     building.room {
       "stateroom", left = -226, right = 560, floor = UPPER, height = 290,
