@@ -4,6 +4,7 @@
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/buildings/BuildingRoom.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/graph/Graph.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/people/BuildingPeople.h"
@@ -35,6 +36,18 @@ protected:
     static Hauntable& object(int id) {
         return **std::ranges::find_if(objects(),
                                       [id](const auto& each) { return each->data.hauntableID == id; });
+    }
+
+    static const auto& people() { return RealGame::building().people->personList; }
+
+    static void gatherPeopleIn(int room) {
+        for (const auto& person : people())
+            person->leaveConversation();
+        for (const auto& person : people()) {
+            person->currentGraphPos =
+                GraphVert::getRandomPosition(RealGame::building().roomList[room - 1]->verts);
+            person->setTargetGraphPos({});
+        }
     }
 
     Rect roomOf(const Hauntable& object) const {
@@ -128,26 +141,54 @@ TEST_P(PopulatedBuilding, EverySpecialIsFreedByItsTrigger) {
     EXPECT_EQ(RealGame::building().stats.special, 0);
 }
 
-TEST_P(PopulatedBuilding, FrightenedPeopleGetOutOfEveryRoomByDoorAndByWindow) {
+TEST_P(PopulatedBuilding, EveryonePanickedInAnyRoomGetsOutByADoor) {
     for (int room = 1; room <= data.rooms; ++room) {
         SCOPED_TRACE(room);
         enter();
-        const Building& building = RealGame::building();
-        for (const auto& person : building.people->personList) {
-            person->leaveConversation();
-            person->currentGraphPos = GraphVert::getRandomPosition(building.roomList[room - 1]->verts);
-            person->setTargetGraphPos({});
-        }
-        // Half are kept in a frenzy, and half are made to panic whenever they have calmed down.
-        const auto gotOutBothWays = [&] {
-            for (const auto& person : building.people->personList) {
-                const bool frantic = person->personID % 2 == 0;
-                if (person->fear() < (frantic ? Person::FEAR_FREAKED : Person::FEAR_NERVOUS))
-                    person->setFear(frantic ? 95 : 62);
+        gatherPeopleIn(room);
+        const BuildingStats& stats = RealGame::building().stats;
+        const int everyone = stats.regular;
+        const auto allGone = [&] {
+            for (const auto& person : people()) {
+                if (person->fear() < Person::FEAR_NERVOUS)
+                    person->setFear(Person::FEAR_PANICKED + 2);
             }
-            return building.stats.scared > 0 && building.stats.jumped > 0;
+            return stats.regular == 0;
         };
-        EXPECT_NO_THROW(game.runUntil(gotOutBothWays, "people to leave", 240));
+        EXPECT_NO_THROW(game.runUntil(allGone, "people to leave", 600));
+        EXPECT_EQ(stats.scared, everyone);
+    }
+}
+
+// Whether the frantic pass a window is chance, so here each is sent to one, and must get there and leap.
+TEST_P(PopulatedBuilding, EveryWindowCanBeLeaptFromAndReachedFromAnyRoom) {
+    std::vector<std::size_t> windows;
+    for (std::size_t index = 0; index < data.nodesList.size(); ++index) {
+        if (data.nodesList[index]->type == GraphNode::WINDOW)
+            windows.push_back(index);
+    }
+    for (int room = 1; room <= data.rooms; ++room) {
+        SCOPED_TRACE(room);
+        enter();
+        gatherPeopleIn(room);
+        std::set<const GraphNode*> leaptFrom;
+        const auto allGone = [&] {
+            for (const auto& person : people()) {
+                const Graph& graph = *RealGame::building().graph;
+                if (person->isJumping) {
+                    leaptFrom.insert(graph.getNearbyWindow(person->position, 50));
+                    continue;
+                }
+                person->setFear(100);
+                person->isLeaving = false;
+                person->runUp(*graph.nodesList[windows[person->personID % windows.size()]]);
+            }
+            return people().empty();
+        };
+        EXPECT_NO_THROW(game.runUntil(allGone, "people to leap", 120));
+        EXPECT_EQ(RealGame::building().stats.scared, 0);
+        leaptFrom.erase(nullptr);
+        EXPECT_EQ(leaptFrom.size(), windows.size());
     }
 }
 
