@@ -47,7 +47,7 @@ return building.plan {
     building.room {
       "bridge", left = 660, right = 1420, floor = BRIDGE, height = 280,
       wall = "#34596a", dado = "#53393c", pattern = "planks", lamps = { { 380, -200, 300 } },
-      objects = { { "barometer", 90, -110 }, { "telegraph", 235 }, { "wheel", 410 }, { "telescope", 595 } },
+      objects = { { "barometer", 90, -110 }, { "telegraph", 235 }, { "wheel", 410 }, { "telescope", 585 } },
     },
     building.room {
       "hold", left = -700, right = 200, floor = LOWER, height = 280,
@@ -81,8 +81,8 @@ return building.plan {
     building.stairs { from = { "hold", 820 }, to = { "saloon", 75 }, kind = "front", colour = "#6a4a3c" },
     -- People jump only from windows that they pass close by, so the way to the bridge leads past three,
     -- as the stairs to the foredeck lead past its rail.
-    building.stairs { from = { "galley", 782 }, to = { "cabin", 782 }, kind = "ladder", colour = RUNGS },
-    building.stairs { from = { "cabin", 782 }, to = { "bridge", 706 }, kind = "ladder", colour = RUNGS, door = { 30, 31 }, leaf = "hatch" },
+    building.stairs { from = { "galley", 772 }, to = { "cabin", 772 }, kind = "ladder", colour = RUNGS },
+    building.stairs { from = { "cabin", 772 }, to = { "bridge", 696 }, kind = "ladder", colour = RUNGS, door = { 30, 31 }, leaf = "hatch" },
     building.stairs { from = { "engine", 440 }, to = { "galley", 80 }, kind = "ladder", door = { 32, 33 }, leaf = "hatch" },
     building.stairs { from = { "chamber", 66 }, to = { "engine", 222 }, kind = "ladder", door = { 17, 35 }, leaf = "hatch" },
   },
