@@ -34,7 +34,7 @@ return building.plan {
       "armoury", left = -276, right = 340, floor = FIRST, height = HEIGHT,
       wall = "#4c5070", pattern = "blocks",
       lamps = { { 130, -170, 220 }, { 470, -170, 220 } },
-      objects = { { "armour", 115 }, { "shield", 285, -140 }, { "cannon", 375 }, { "flail", 490, "ceiling" } },
+      objects = { { "armour", 115 }, { "shield", 285, -140 }, { "ram", 375 }, { "flail", 490, "ceiling" } },
     },
     building.room {
       "treasury", left = 364, right = 1100, floor = FIRST, height = HEIGHT,
@@ -76,7 +76,7 @@ return building.plan {
       "stores", left = -440, right = 400, floor = CELLAR, height = HEIGHT,
       wall = "#4e4256", pattern = "bricks", boards = "#5b5470",
       lamps = { { 130, -190, 220 }, { 400, -190, 240 } },
-      objects = { { "cabinet", 110 }, { "sheet", 290 }, { "crate", 440 } },
+      objects = { { "cabinet", 110 }, { "sheet", 290 }, { "volcano", 440 } },
     },
   },
   doorways = {

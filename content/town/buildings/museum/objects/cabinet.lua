@@ -12,6 +12,7 @@ return object.define {
   id = 35,
   name = "Filing cabinet",
   powers = {
+    -- The drawers slam in turn, and the files get out.
     object.power {
       name = "Paperwork", level = 10, strength = 30, volume = 16, sound = "DRAWERS OPEN SLAM", strike = 8, length = 50, mood = "laugh",
       play = {
@@ -20,19 +21,30 @@ return object.define {
         paper = m.spray { from = 9, to = 30, count = 18, y = -110, spread = 100, speed = 10, gravity = 0.6, spin = 18, life = 19 },
       },
     },
-    -- A detective was filed with his case, and is still on it.
+    -- A detective was filed on ice with his case. He thaws, follows the footprints, and finds who is haunting the cabinet.
     object.power {
-      name = "Cold case", level = 35, strength = 56, volume = 14, sound = "STRING MUSIC", strike = 14, length = 70, mood = "gape",
+      name = "Cold case", level = 35, strength = 56, volume = 14,
+      sound = "STRING MUSIC", strike = 24, length = 90, mood = "gape",
       play = {
-        case = { m.shake(2, 12), m.squash(14, 0.12) },
-        lid = { { 11 }, { 15, r = -125, ease = "back" }, { 61 }, { 66, r = 0, ease = "bounce" } },
-        detective = { { 13, show = true, y = 60, s = 0.5, ease = "snap" }, { 18, y = 0, s = 1.1, ease = "back" }, { 22, r = 16 }, { 30 },
-                      { 31, sx = -1, r = -16, ease = "snap" }, { 40 }, { 41, sx = 1, r = 0, ease = "snap" }, { 58 },
-                      { 63, y = 60, s = 0.5, show = false, ease = "in" } },
-        arm = { m.sway(18, 42, { r = 18 }, 10), { { 41 }, { 45, s = 1.35, r = 20, ease = "back" }, { 56 } } },
-        pupil = m.sway(18, 42, { x = 5 }, 8), hat = m.hop(42, 52, 18), aha = m.pop(43, 60),
-        footprint = m.copies(5, function(n) return { m.pop(14 + 3 * n, 50), m.at { x = 34 + 30 * n, y = -8 - n % 2 * 12 } } end),
-        paper = m.spray { from = 14, count = 6, y = -150, speed = 8, gravity = 0.7, spin = 18 },
+        case = { m.shake(2, 7), m.shake(58, 74, 2), m.wobble(85, 90, { sy = 0.9 }, 4) },
+        door = { { 4 }, { 9, sx = -0.7, ease = "back" }, { 24 }, { 29, sx = 1, ease = "in" }, { 75 }, { 79, sx = -0.7 }, { 84 },
+                 { 87, sx = 1, ease = "in" } },
+        lid = m.hop(58, 66, 16), streetLamp = m.pop(24, 82),
+        detective = { { 6, show = true, s = 0.5, x = -10, y = -10, ease = "snap" }, { 14, s = 1, x = 100, y = 0, ease = "out" },
+                      { 23 }, { 26, y = -22, s = 1.1, ease = "out" }, { 30, y = 0, ease = "in" }, { 46, x = 190, ease = "linear" },
+                      { 47, sx = -1, ease = "snap" }, { 55, x = 170 }, { 58, x = 186 }, { 76 }, { 80, x = 80, y = -40, r = -40 },
+                      { 85, x = 10, y = -20, r = 0, s = 0.45, show = false, ease = "linear" } },
+        ice = { m.show(6, 23), m.shake(16, 23, 3) }, crack = m.show(18, 23),
+        coat = { { 28 }, { 33, r = 40 }, { 50 }, { 57, r = -8, ease = "back" }, { 76 } },
+        arm = { { { 28 }, { 33, r = 22 }, { 50 }, { 57, r = 30, ease = "back" }, { 76 } }, m.sway(33, 52, { r = 8 }, 8) },
+        leg = m.sway(30, 56, { r = 34 }, 8), farLeg = m.sway(30, 56, { r = -34 }, 8),
+        glass = { { 55 }, { 59, s = 1.45, ease = "back" }, { 74 }, { 78, s = 1 } }, eye = m.pop(55, 78),
+        hat = { m.hop(24, 32, 24), m.hop(57, 67, 26) }, jaw = { m.sway(24, 34, { y = 4 }, 3), { { 56 }, { 59, r = 24 }, { 74 } } },
+        aha = { m.pop(58, 78), m.at { x = 84, y = 16 } },
+        footprint = m.copies(6, function(n) return { m.pop(24 + 3 * n, 60), m.at { x = 120 + 28 * n, y = -6 - n % 2 * 11 } } end),
+        shard = m.spray { from = 24, count = 16, x = 120, y = -110, spread = 170, speed = 12, gravity = 1.1, spin = 24, size = 2,
+                          floor = -8 },
+        puff = m.spray { from = 6, to = 12, count = 6, x = 20, y = -16, angle = 90, spread = 14, speed = 8, life = 12 },
       },
     },
   },
