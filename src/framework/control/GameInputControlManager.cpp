@@ -66,8 +66,14 @@ void onDeviceAdded(Pad& device) {
 
 void onDeviceRemoved(Pad& device) {
     input.activeDevices.erase(&device);
-    if (ControllerGameInputBinding* binding = bindingWith(&device))
-        binding->device = nullptr;
+    ControllerGameInputBinding* binding = bindingWith(&device);
+    if (!binding)
+        return;
+    binding->device = nullptr;
+    // No key can undo a stick's last reading, so it would steer for the rest of the run.
+    for (const auto& [name, features] : binding->featureControlLookup)
+        for (AbstractControlFeature* feature : features)
+            feature->reset();
 }
 
 } // namespace

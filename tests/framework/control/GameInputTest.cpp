@@ -41,6 +41,17 @@ TEST_F(GameInputTest, ASlotTakesTheFirstPadAndAfterLosingItTheNextOneAdded) {
     EXPECT_FALSE(drives(third));
 }
 
+TEST_F(GameInputTest, UnpluggingAPadLetsGoOfItsButtonsAndSticks) {
+    Pad& pad = host.plugPad();
+    start();
+    ASSERT_TRUE(drives(pad));
+    host.setPadInput(pad, PadInput::A, 1);
+    host.setPadInput(pad, PadInput::LeftX, 1);
+    host.unplugPad(pad);
+    EXPECT_FALSE(fire.on);
+    EXPECT_EQ(steer.value(), 0);
+}
+
 TEST_F(GameInputTest, OnlyABoundControlSwitchesFromTheKeyboardAndThatChangeIsSwallowed) {
     start();
     Pad& pad = host.plugPad();
