@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "support/ChildProcess.h"
+#include "support/Folders.h"
+
+#include <string>
+#include <vector>
+
+namespace qel::test {
+
+/// An X display of its own with a window manager, and one of the real programs running on it.
+///
+/// Nothing here counts on the machine's speed: a test says what it waits for, and input that the program
+/// can miss is repeated, more slowly each time, until that has happened.
+class Desktop {
+public:
+    using Condition = std::function<bool()>;
+
+    Desktop(int width, int height);
+    ~Desktop();
+
+    /// Starts a program of the build folder and waits until it has the keyboard and shows a picture.
+    void launch(const std::string& program);
+    /// Asks the program to end, and answers its exit status.
+    int close();
+
+    /// Empty at first.
+    std::filesystem::path storage() const { return _folder.path() / "qel"; }
+    Rect window() const;
+
+    /// Both throw `Error`, naming what was `awaited`, if the program ends or the wait seems endless.
+    void waitUntil(const Condition& done, std::string_view awaited);
+    void repeatUntil(const std::function<void()>& act, const Condition& done, std::string_view awaited);
+
+    /// Presses the keys together and lets them go. Their names are X's, with spaces between.
+    void tap(const std::string& keys) const;
+    /// At a point of the game's designed picture, whose origin is its middle.
+    void click(Point designed) const;
+    void resizeWindow(int width, int height) const;
+
+private:
+    void start(std::optional<ChildProcess>& process, const std::vector<std::string>& command) const;
+    void hold(const std::string& press, const std::string& release) const;
+    std::string xdotool(const std::string& arguments) const;
+    bool showsAPicture() const;
+
+    TempFolder _folder;
+    std::string _display;
+    std::string _window;
+    double _holdSeconds = 0;
+    std::optional<ChildProcess> _server;
+    std::optional<ChildProcess> _windowManager;
+    std::optional<ChildProcess> _program;
+};
+
+} // namespace qel::test

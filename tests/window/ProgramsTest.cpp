@@ -1,0 +1,113 @@
+// The two real programs, judged as a player would: by their window and by what they have saved.
+
+#include "support/RealGame.h"
+#include "support/StoredGame.h"
+#include "window/Desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace qel::test {
+namespace {
+
+// Drawing is in software, so the screens are small.
+constexpr int SMALL_WIDTH = 640;
+constexpr int SMALL_HEIGHT = 480;
+
+bool hasReachedTheTown(const Desktop& desktop) {
+    const std::optional<QelGameSave> save = storedGame(desktop.storage());
+    return save && save->hasStarted;
+}
+
+class Program : public testing::TestWithParam<std::string> {};
+
+TEST_P(Program, KeysLeadFromTheTitleIntoTheTownAndARestartContinues) {
+    Desktop desktop(SMALL_WIDTH, SMALL_HEIGHT);
+    desktop.launch(GetParam());
+    const auto pressNext = [&] { desktop.tap("s"); };
+    desktop.repeatUntil(
+        pressNext, [&] { return storedGame(desktop.storage()).has_value(); }, "a new game");
+
+    // The tutorial's bell is below and left of the ghost, which goes to and fro until it has got in.
+    int round = 0;
+    const auto tryEverything = [&] {
+        desktop.tap(round++ % 12 < 7 ? "s Down Left" : "s Up Right");
+        desktop.tap("d");
+    };
+    desktop.repeatUntil(
+        tryEverything, [&] { return hasReachedTheTown(desktop); }, "the town");
+    EXPECT_EQ(desktop.close(), 0);
+
+    // Both a new game and the town save as they begin; a title without Continue would lead to the first.
+    const auto saveTime = [&] { return std::filesystem::last_write_time(saveFile(desktop.storage())); };
+    const auto before = saveTime();
+    desktop.launch(GetParam());
+    desktop.repeatUntil(
+        pressNext, [&] { return saveTime() != before; }, "the next save");
+    EXPECT_TRUE(hasReachedTheTown(desktop));
+    EXPECT_EQ(desktop.close(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Program, testing::Values("qel", "qel-console"),
+                         [](const auto& each) { return each.param == "qel" ? "Desktop" : "Console"; });
+
+TEST(DesktopProgram, TheMouseWorksTheTitleAndTheOptions) {
+    constexpr Point OPTIONS{530, 120};
+    constexpr Point MUSIC_AT_TWO_FIFTHS{40, -36};
+    constexpr Point BACK{-238, 247};
+    constexpr Point NEW_GAME{515, -30};
+    constexpr Point CONFIRM{209, 63};
+
+    Desktop desktop(SMALL_WIDTH, SMALL_HEIGHT);
+    inAnEarlierRun([&] { RealGame(Build::Desktop, {.storageFolder = desktop.storage()}).skipToTown(); });
+    ASSERT_TRUE(hasReachedTheTown(desktop));
+    desktop.launch("qel");
+
+    const auto clicking = [&](std::vector<Point> points) {
+        return [&desktop, points] {
+            for (const Point point : points)
+                desktop.click(point);
+        };
+    };
+    desktop.repeatUntil(
+        clicking({OPTIONS, MUSIC_AT_TWO_FIFTHS}),
+        [&] { return storedGame(desktop.storage())->musicVolume == 0.4; }, "quieter music");
+    desktop.repeatUntil(
+        clicking({BACK, NEW_GAME, CONFIRM}), [&] { return !hasReachedTheTown(desktop); }, "a new game");
+    EXPECT_EQ(desktop.close(), 0);
+}
+
+TEST(DesktopProgram, FSwitchesFullScreenAndTheWindowKeepsItsShape) {
+    constexpr int WIDTH = 1320;
+    constexpr int HEIGHT = 800;
+    Desktop desktop(WIDTH, HEIGHT);
+    const auto fillsTheScreen = [&] { return desktop.window() == Rect{0, 0, WIDTH, HEIGHT}; };
+    const auto isWide = [&] {
+        const Rect window = desktop.window();
+        return std::abs(window.height - window.width * 9 / 16) < 1;
+    };
+
+    desktop.launch("qel");
+    desktop.waitUntil(fillsTheScreen, "the full screen");
+    desktop.tap("f");
+    desktop.waitUntil(isWide, "a window");
+
+    // A size that comes at once is taken for the window manager's answer to the switch, and left alone.
+    int width = 600;
+    int untilNextDrag = 0;
+    const auto drag = [&] {
+        if (untilNextDrag-- == 0) {
+            desktop.resizeWindow(width += 4, 500);
+            untilNextDrag = 10;
+        }
+        desktop.tap("Left");
+    };
+    desktop.repeatUntil(
+        drag, [&] { return desktop.window().width == width && isWide(); }, "the corrected shape");
+
+    desktop.tap("f");
+    desktop.waitUntil(fillsTheScreen, "the full screen again");
+    EXPECT_EQ(desktop.close(), 0);
+}
+
+} // namespace
+} // namespace qel::test
