@@ -7,18 +7,19 @@ return object.define {
   id = 46,
   name = "Drip stand",
   powers = {
-    -- The tube takes aim, and the bag wrings itself out.
+    -- The tube comes up with a much bigger needle, and tries it.
     object.power {
-      name = "Squirt", level = 0, strength = 20, volume = 0, sound = "WATER SHOOT", strike = 15, length = 48,
-      mood = "laugh",
+      name = "Just a scratch", level = 0, strength = 20, volume = 0, sound = "WATER SHOOT", strike = 15, length = 48,
+      mood = "sly",
       play = {
-        tube = { { 3 }, { 11, morph = 1 }, { 36 }, { 45, morph = 0 } },
-        nozzle = { { { 3 }, { 11, x = -88, y = -58, r = -130 }, { 36 }, { 45, rest = true } },
-                   m.sway(14, 36, { r = 12 }, 5) },
-        bag = { { 12, sx = 1.3 }, { 16, sx = 0.7, sy = 1.05 }, { 22, sx = 1.1 }, { 27, sx = 0.65 }, { 36 } },
-        tonic = { { 14 }, { 32, sy = 0.15, sx = 0.5 }, { 38 } },
-        squirt = m.spray { from = 15, to = 31, count = 14, x = -68, y = -138, angle = -42, spread = 10, speed = 10,
-                           gravity = 1.3, aim = true, life = 16 },
+        tube = { { 2 }, { 9, morph = 1 }, { 39 }, { 46, morph = 0 } },
+        nozzle = { { 2 }, { 9, x = -88, y = -58, r = -130, s = 0.3 }, { 39 }, { 46, rest = true } },
+        syringe = { m.pop(7, 42), { { 24 }, { 29, r = -20, x = 10 }, { 32, r = -60, x = -14, ease = "in" }, { 42 } } },
+        plunger = { { 14 }, { 22, x = -15, y = -28, ease = "out" }, { 44 } }, dose = { { 14 }, { 22, s = 0.3, ease = "out" }, { 44 } },
+        bag = { { 12, sx = 1.3 }, { 16, sx = 0.7, sy = 1.05 }, { 22, sx = 1.1 }, { 27, sx = 0.75 }, { 36 } },
+        tonic = { { 14 }, { 28, sy = 0.15, sx = 0.5 }, { 38 } },
+        squirt = m.spray { from = 15, to = 24, count = 12, x = -110, y = -226, angle = -32, spread = 22, speed = 10,
+                           gravity = 1.5, aim = true, life = 18 },
       },
     },
     -- The bag unhooks itself and flies a circuit as a vampire bat.

@@ -21,16 +21,21 @@ return object.define {
         scrap = m.spray { from = 28, count = 10, y = -200, spread = 180, speed = 9, gravity = 0.7, spin = 30, size = 1.3 },
       },
     },
-    -- It swells into a pufferfish, and empties itself into the clown.
+    -- It swells, grows arms of balloons and empties itself into the clown, in three breaths.
     object.power {
       name = "Full blast", level = 50, strength = 74, volume = 24, sound = "ELECTRIC PUMP", strike = 14, length = 70,
       play = {
-        hose = { { 8 }, { 14, morph = 1, ease = "out" }, { 19, morph = 2 }, { 24, morph = 1 }, { 29, morph = 2 },
-                 { 34, morph = 1 }, { 39, morph = 2 },
-                 { 44, morph = 1 }, { 50 }, { 62, morph = 0 } },
-        belly = { { 11, morph = 1, ease = "back" }, { 44 }, { 52, morph = 0 } },
-        puffer = m.pop(8, 50),
-        tank = { m.sway(14, 46, { sx = 1.12, sy = 0.88 }, 10), m.wobble(50, 68, { sy = 0.85 }) },
+        hose = { { 6 }, { 12, morph = 1, ease = "out" }, { 44 }, { 48, morph = 2 }, { 52, morph = 1 }, { 62, morph = 0 } },
+        gulp = m.copies(3, function(n)
+          local from = 10 * n + 1
+          return { { from, show = true, x = 16, y = -125, ease = "snap" }, { from + 2, x = 42, y = -126, ease = "linear" },
+                   { from + 4, x = 66, y = -92, ease = "linear" }, { from + 7, x = 104, y = -64, show = false, ease = "linear" } }
+        end),
+        belly = { { 9, morph = 1, ease = "back" }, { 44 }, { 52, morph = 0 } },
+        leer = m.show(10, 58),
+        ["left-arm"] = { m.pop(7, 56), m.sway(8, 54, { r = 22 }, 10) },
+        ["right-arm"] = { m.pop(7, 56), m.sway(8, 54, { r = -8 }, 10) },
+        tank = { m.sway(8, 46, { sx = 1.08, sy = 0.96 }, 10), m.wobble(50, 68, { sy = 0.9 }) },
         valve = m.sway(2, 46, { sx = 0.3 }, 3), bunch = m.sway(10, 66, { r = 14 }, 10),
         puff = m.spray { from = 46, to = 56, count = 5, x = 100, y = -64, angle = 70, size = 0.8, speed = 4 },
       },

@@ -27,8 +27,9 @@ return object.define {
       mood = "laugh",
       play = {
         jar = { m.squash(14), m.sway(26, 50, { sy = 0.93 }, 4) },
-        lid = { { 11 }, { 18, x = 64, y = -40, r = 200, ease = "out" }, { 24, x = 66, y = 54, r = 180, ease = "in" },
-                { 46 }, { 51, x = 30, y = -40, r = 60 } },
+        lid = { { 11 }, { 17, x = 50, y = -36, r = 200, ease = "out" }, { 25, x = 66, y = 70, r = 360, ease = "in" },
+                { 46 }, { 51, x = 30, y = -30 }, { 55, x = 0, y = 0, ease = "in" },
+                { 56, r = 0, ease = "snap" } },
         diver = m.copies(6, function(n)
           local side, from = n % 2 * 2 - 1, 10 + 3 * n
           return { m.throw(from, from + 20, { height = 90, r = 540 * side }), m.at { y = -76 },
@@ -48,7 +49,7 @@ return object.define {
                   { 40, r = 32, s = 1.25, ease = "in" }, { 48, r = 0, s = 1.1 },
                   { 55, s = 0.15, show = false, ease = "in" } },
         sucker = m.sway(18, 50, { s = 1.2 }, 6), fork = m.sway(18, 50, { r = 20 }, 5),
-        lid = { m.throw(15, 55, { height = 150, r = -720 }) }, swimmers = m.hide(15, 54),
+        lid = { m.throw(15, 55, { height = 150, r = -720 }), { { 16, z = -1 }, { 54, z = 0 } } }, swimmers = m.hide(15, 54),
       },
     },
   },

@@ -3,18 +3,34 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
+-- Where each cell ends up, when it splits off, and from which other.
+local CELLS = {
+  { -66, -18, at = 6 }, { -66, -54, at = 14, parent = 1 }, { -108, -18, at = 19, parent = 1 },
+  { -104, -56, at = 19, parent = 2 }, { -70, -92, at = 24, parent = 2 }, { -148, -18, at = 24, parent = 3 },
+  { -108, -94, at = 24, parent = 4 }, { -88, -128, at = 29, parent = 5 },
+}
+local SLIDE = { -18, -44 }
+
+local function dividing(number)
+  local cell = CELLS[number]
+  local from = CELLS[cell.parent] or SLIDE
+  return { { { cell.at - 2, show = true, x = from[1], y = from[2], s = 0.5, ease = "snap" },
+             { cell.at + 3, x = cell[1], y = cell[2], s = 1, ease = "back" }, { 48 - number },
+             { 52 - number, x = SLIDE[1], y = SLIDE[2], s = 0.1, show = false, ease = "in" } },
+           m.sway(cell.at, 44, { sx = 1.12, sy = 0.88, r = 8 }, 7, number / 3) }
+end
+
 return object.define {
   id = 64,
   name = "Microscope",
   powers = {
-    -- An eye comes out of the eyepiece, and examines the room.
+    -- A cell hops off the slide and divides until there is a heap of them, all staring.
     object.power {
-      name = "Look back", level = 0, strength = 22, volume = 0, sound = "SQUEAKY STRETCH", strike = 14, length = 52,
+      name = "Long division", level = 0, strength = 22, volume = 0, sound = "PLOP WOBBLE", strike = 14, length = 52,
       mood = "sly",
       play = {
-        tube = { { 9, sy = 0.8 }, { 14, sy = 1.1 }, { 20, r = 44 }, { 28 }, { 34, r = -84 }, { 42 }, { 48, rest = true } },
-        stalk = { m.pop(13, 48), m.sway(14, 46, { skew = 10 }, 8) },
-        eyeball = { m.sway(22, 27, { sy = 0.1 }, 10), m.sway(36, 41, { sy = 0.1 }, 10) },
+        tube = { m.sway(2, 32, { sy = 1.2 }, 5), { { 30 }, { 35, r = 40 }, { 44 } } }, slide = m.shake(2, 8),
+        scope = { { 12 }, { 20, r = 12 }, { 42 } }, cell = m.copies(#CELLS, dividing),
       },
     },
     -- It magnifies a germ for good, and the germ has a cold.

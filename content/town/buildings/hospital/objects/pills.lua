@@ -13,35 +13,32 @@ return object.define {
     },
   },
   powers = {
-    -- The cork goes off and it fountains pills.
+    -- It strains, brings up one pill far bigger than itself, and gulps it down again.
     object.power {
-      name = "Shake well", level = 10, strength = 32, volume = 14, sound = "CORK POP", strike = 14, length = 46,
+      name = "Take just one", level = 10, strength = 32, volume = 14, sound = "CORK POP", strike = 14, length = 46,
       mood = "gape",
       play = {
-        glassware = m.squash(14, 0.25),
-        cork = { { { 11, y = 18 }, { 14, y = 0 } }, m.throw(14, 42, { height = 110, r = 720 }) },
-        ["red-pill"] = m.spray { from = 14, to = 26, count = 9, y = -80, spread = 28, speed = 12, gravity = 1.5, spin = 30,
-                                 life = 19, floor = -8 },
-        tablet = m.spray { from = 15, to = 26, count = 9, y = -80, spread = 34, speed = 12, gravity = 1.5, spin = 30,
-                           life = 19, floor = -8, seed = 2 },
+        glassware = { { 11, sx = 1.3, sy = 0.8 }, { 14, sx = 0.85, sy = 1, ease = "out" }, { 35 }, { 39, sx = 1.4, sy = 0.9 },
+                      { 46, rest = true, ease = "back" } },
+        whopper = { m.pop(13, 39), m.hop(13, 22, 26), m.sway(20, 36, { r = 18 }, 11) },
+        cork = { { 11, y = 14 }, { 13, y = 4 }, { 18, y = -120, r = 180, ease = "out" }, { 38, y = -100, r = 340 },
+                 { 45, y = 0, r = 360, ease = "in" }, { 46, r = 0, ease = "snap" } },
+        tablet = m.spray { from = 14, count = 8, y = -80, spread = 90, speed = 9, gravity = 1.3, spin = 30, floor = -7 },
       },
     },
-    -- The pills climb out joined up, as a centipede.
+    -- It gets every one on the label: spots, ears, a tail, webbed feet and eyes on stalks.
     object.power {
-      name = "Side effects", level = 55, strength = 70, volume = 8, sound = "BUG SCUTTLE", strike = 16, length = 60,
+      name = "Side effects", level = 55, strength = 70, volume = 8, sound = "PLUCK BOING", strike = 16, length = 60,
       mood = "dizzy",
       play = {
-        glassware = m.shake(2, 16),
-        cork = { { 10 }, { 16, x = -50, y = -20, r = -140, ease = "out" }, { 22, x = -52, y = 78, r = -180, ease = "in" },
-                 { 50 }, { 55, x = -20, y = -24, r = -60 } },
-        segment = m.copies(6, function(n)
-          return { { { 10, show = true, y = -60, s = 0.5 }, { 17, y = -66 - 18 * n, s = 1, ease = "back" }, { 47 },
-                     { 54, y = -60, s = 0.5, show = false } },
-                   m.sway(14, 52, { x = 6 * n, r = 22 }, 16, -n / 9) }
-        end),
-        bug = { { { 10, show = true, y = -70, s = 0.4 }, { 17, y = -200, s = 1.25, ease = "back" }, { 47 },
-                  { 54, y = -70, s = 0.4, show = false } },
-                m.sway(14, 52, { x = 42, r = 14 }, 16, -7 / 9) },
+        rash = m.pop(3, 58), ears = { m.pop(7, 56), m.sway(10, 54, { sy = 0.6, r = 8 }, 6) },
+        tail = { m.pop(11, 55), m.sway(12, 54, { r = 18 }, 8) }, stalks = { m.pop(15, 53), m.sway(16, 52, { skew = 20 }, 11) },
+        glassware = { { { 12 }, { 17, y = -36, ease = "back" }, { 51 }, { 56, y = 0, ease = "in" } }, m.shake(2, 12),
+                      m.sway(18, 50, { r = 9 }, 10) },
+        ["left-foot"] = { m.pop(14, 55), m.sway(18, 50, { r = 34 }, 10) },
+        ["right-foot"] = { m.pop(14, 55), m.sway(18, 50, { r = 34 }, 10) },
+        all = { { { 12 }, { 18, sx = 1.2, sy = 1.2, ease = "back" }, { 50 } }, m.sway(18, 52, { x = 22 }, 34) },
+        cork = { { 12 }, { 20, y = -110, r = 200, s = 0, ease = "out" }, { 53 }, { 59, rest = true, ease = "in" } },
       },
     },
   },

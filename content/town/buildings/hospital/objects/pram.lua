@@ -15,15 +15,15 @@ return object.define {
     },
   },
   powers = {
-    -- An orange fist comes up, shaking a skull on a stick.
+    -- Two eyes look over the side, and a tentacle shakes its favourite toy.
     object.power {
       name = "Rattle", level = 0, strength = 22, volume = 10, sound = "WOODEN CLACK RATTLE", strike = 14, length = 48,
       mood = "sly",
       play = {
-        quilt = { m.sway(2, 13, { sy = 1.8 }, 5), { { 12 }, { 15, x = 16, r = 24 }, { 40 } } },
-        rattle = { { { 11, show = true, sy = 0.1 }, { 15, sy = 1.2, sx = 1.2, ease = "back" }, { 38 },
-                     { 44, sy = 0.1, show = false } }, m.sway(14, 40, { r = 24 }, 4) },
-        hood = { { 10 }, { 14, r = -20 }, { 40 } }, cot = m.sway(12, 44, { r = 6 }, 12),
+        quilt = { m.sway(2, 13, { sy = 1.8 }, 5), { { 12 }, { 15, x = 6, sy = 0.6 }, { 40 } } },
+        rattle = { m.pop(10, 45), m.at { x = -4 }, m.sway(14, 40, { r = 12 }, 9) }, toy = m.sway(13, 42, { r = 26 }, 4),
+        peek = { { 4, show = true, y = 26, ease = "snap" }, { 11, y = 0, ease = "back" }, { 41 }, { 46, y = 26, show = false } },
+        hood = { { 5 }, { 11, r = -76 }, { 42 } }, cot = m.sway(12, 44, { r = 6 }, 12),
       },
     },
     -- Baby is awake, and has eight arms.
@@ -32,7 +32,8 @@ return object.define {
       mood = "gape",
       play = {
         cot = { m.shake(2, 16, 3), m.sway(18, 54, { r = 8 }, 12) },
-        hood = { { 14 }, { 18, r = -80 }, { 54 } }, quilt = m.throw(16, 56, { height = 160, r = 720 }),
+        hood = { { 14 }, { 18, r = -80 }, { 54 } },
+        quilt = { m.throw(16, 56, { height = 160, r = 720 }), m.at { z = -1 } },
         baby = { m.pop(16, 57), m.at { s = 1.15 } }, wail = m.sway(18, 54, { sy = 1.3, sx = 0.9 }, 5),
         tentacle = m.copies(4, function(n)
           local side, lean = n % 2 * 2 - 1, n > 2 and 76 or 38

@@ -12,9 +12,9 @@ return object.define {
       name = "Toothache", level = 15, strength = 34, volume = 12, sound = "STAB", strike = 18, length = 52,
       mood = "sad",
       play = {
-        worm = { m.pop(5, 48), m.at { s = 1.2 } },
-        pick = { { 14, r = 50 }, { 18, r = -50, ease = "in" }, { 23, r = 50 }, { 26, r = -50, ease = "in" },
-                 { 31, r = 50 }, { 34, r = -50, ease = "in" } },
+        miner = { m.pop(5, 48), m.at { s = 1.1 }, m.sway(12, 40, { r = 8 }, 8, 0.2) },
+        pick = { { 14, r = 62 }, { 18, r = -4, ease = "in" }, { 23, r = 62 }, { 26, r = -4, ease = "in" },
+                 { 31, r = 62 }, { 34, r = -4, ease = "in" } },
         molar = { m.wobble(18, 25, { sy = 0.8, sx = 1.15 }), m.wobble(26, 33, { sy = 0.8, sx = 1.15 }),
                   m.wobble(34, 48, { sy = 0.8, sx = 1.15 }) },
         chip = m.spray { from = 18, to = 35, count = 9, x = -20, y = -86, angle = -30, speed = 8, gravity = 1.1,

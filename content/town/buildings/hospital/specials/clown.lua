@@ -11,8 +11,8 @@ local function juggled(number)
     local turn = ((frame - 1) / (JUGGLE / 2) + number / 3) % 1
     local high = turn < 0.75
     local t = high and turn / 0.75 or (turn - 0.75) / 0.25
-    return { show = true, x = (high and 45 or -45) * math.cos(t * math.pi), r = 360 * turn,
-             y = -90 + (high and -440 or 90) * t * (1 - t) }
+    return { show = true, x = (high and 52 or -52) * math.cos(t * math.pi), r = 360 * turn,
+             y = -94 + (high and -520 or 90) * t * (1 - t) }
   end
 end
 
@@ -38,8 +38,8 @@ return {
       ["right-arm"] = { { { 14 }, { 39, x = 30, y = -8, r = -40 }, { 48 }, { 68, rest = true } },
                         m.sway(14, 66, { r = 30 }, 4) },
       smile = m.hide(14, 96), cheeks = m.pop(14, 60),
-      him = { { 30 }, { 46, y = -36, r = 10, s = 1.15 }, { 52, x = 80, y = -150, r = 80, s = 1, ease = "in" },
-              { 57, x = -40, y = -190, r = -100, s = 0.85, ease = "linear" },
+      him = { { 30 }, { 46, y = -36, r = 10, s = 1.15 }, { 52, x = 80, y = -130, r = 80, s = 1, ease = "in" },
+              { 57, x = -40, y = -170, r = -100, s = 0.85, ease = "linear" },
               { 61, x = -110, y = -110, r = -220, s = 0.7, ease = "linear" },
               { 65, x = 50, y = -90, r = -330, s = 0.55, ease = "linear" },
               { 69, x = 0, y = -170, r = -400, s = 0.4, show = false, ease = "out" }, { 96 } },
