@@ -7,6 +7,9 @@ local graph = {}
 -- How far from the end wall a floor stops, by what is in that wall.
 local MARGINS = { wall = 45, doorway = 45, exit = 30, window = 26 }
 local HATCH_DEPTH, EXIT_START, EXIT_LENGTH = 50, 60, 160
+-- Only someone within 80 of a window leaps from it. People make for each edge of a room equally often, so short
+-- edges there bring them close enough.
+local BY_THE_WINDOW = { 15, 30, 45 }
 
 function graph.of(plan)
   local nodes, verts, floors, pinned = {}, {}, {}, {}
@@ -56,7 +59,11 @@ function graph.of(plan)
       below = above
     end
   end
-  for _, window in ipairs(plan.windows or {}) do atEnd(window.room, window.side).window = true end
+  for _, window in ipairs(plan.windows or {}) do
+    local sill = atEnd(window.room, window.side)
+    sill.window = true
+    for _, gap in ipairs(BY_THE_WINDOW) do onFloor(window.room, sill.x - window.outward * gap) end
+  end
 
   -- Nodes on the way out belong to no room; only the last, level edge is the exit itself.
   for _, exit in ipairs(plan.exits or {}) do

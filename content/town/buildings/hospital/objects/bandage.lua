@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It winds on far too much, finishes with a bow, and the thumb throbs.
     object.power {
-      name = "Sore thumb", level = 20, strength = 46, volume = 6, sound = "ZIP FLIP", strike = 18, length = 50,
+      name = "Sore thumb", level = 20, strength = 55, volume = 39, sound = "ZIP FLIP", strike = 18, length = 50,
       mood = "laugh",
       play = {
         winding = { m.spin(2, 18, -3, "in"), m.spin(41, 49, 2) }, feed = m.sway(2, 18, { r = 8 }, 3),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The roll rises as a mummy, pays itself out round the nurse from the feet up, and reels her in.
     object.power {
-      name = "All wrapped up", level = 55, strength = 76, volume = 14, sound = "CARTOON SPIN", strike = 12, length = 70,
+      name = "All wrapped up", level = 55, strength = 80, volume = 62, sound = "CARTOON SPIN", strike = 12, length = 70,
       play = {
         winding = { m.spin(2, 9, 2, "in"), m.hide(10, 63) }, feed = m.hide(6, 66),
         roll = { { { 6, y = 8 }, { 11, y = -22, ease = "back" }, { 40 }, { 47, r = 12 }, { 52, r = -16, ease = "out" },

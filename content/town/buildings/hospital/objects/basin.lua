@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The gloves fill out, wash each other and reach for a patient.
     object.power {
-      name = "Scrub up", level = 0, strength = 24, volume = 10, sound = "STRETCH SNAP", strike = 10, length = 54,
+      name = "Scrub up", level = 0, strength = 36, volume = 32, sound = "STRETCH SNAP", strike = 10, length = 54,
       mood = "sly",
       play = {
         tap = m.sway(2, 12, { sx = 0.3 }, 4), stream = { m.show(6, 34), m.sway(6, 34, { sx = 1.4 }, 3) },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- A fin goes round the bowl, and the surgeon surfaces.
     object.power {
-      name = "Deep end", level = 55, strength = 76, volume = 20, sound = "MERMAID SPLASH", strike = 28, length = 64,
+      name = "Deep end", level = 55, strength = 92, volume = 100, sound = "MERMAID SPLASH", strike = 28, length = 64,
       play = {
         fin = { { 3, show = true, x = 30, sy = 0.1 }, { 6, sy = 1 }, { 12, x = -28 }, { 14, sx = -1 }, { 20, x = 24 },
                 { 24, sy = 0.1, show = false } },

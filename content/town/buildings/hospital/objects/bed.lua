@@ -7,7 +7,7 @@ return object.define {
   id = 47,
   name = "Empty bed",
   move = {
-    type = "slide", strength = 22, sound = "WHEEL SQUEAK RUMBLE 2", length = 8,
+    type = "slide", strength = 15, sound = "WHEEL SQUEAK RUMBLE 2", length = 8,
     play = {
       bedding = { m.wave({ r = 2 }, 8), m.at { r = 2 } }, pillow = m.wave({ sy = 1.1 }, 4),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- Something crawls down under the blanket and puts its feet out.
     object.power {
-      name = "Cold feet", level = 10, strength = 32, volume = 6, sound = "PLUCK BOING", strike = 22, length = 52,
+      name = "Cold feet", level = 10, strength = 43, volume = 32, sound = "PLUCK BOING", strike = 22, length = 52,
       mood = "gape",
       play = {
         lump = { { 2, x = 24 }, { 7, morph = 1 }, { 11, morph = 0.5, x = 12 }, { 15, morph = 1, x = 0 },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- The mattress is the top jaw of a crocodile.
     object.power {
-      name = "Bed bite", level = 55, strength = 78, volume = 24, sound = "LID SLAM", strike = 22, length = 60,
+      name = "Bed bite", level = 55, strength = 82, volume = 73, sound = "LID SLAM", strike = 22, length = 60,
       play = {
         all = { { 17, x = 14 }, { 22, x = -40, ease = "in" }, { 30, x = -20 }, { 34, x = -64, ease = "in" },
                 { 42, x = -44 }, { 46, x = -80, ease = "in" } },

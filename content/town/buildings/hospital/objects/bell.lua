@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- A gloved hand with nobody on the end of it wants service.
     object.power {
-      name = "Ring", level = 20, strength = 34, volume = 22, sound = "BELL RING", strike = 14, length = 44,
+      name = "Ring", level = 20, strength = 45, volume = 45, sound = "BELL RING", strike = 14, length = 44,
       mood = "gape",
       play = {
         hand = { m.pop(2, 40), { { 1, y = -12 }, { 11, y = -24, r = -34 }, { 14, y = 11, r = 0, ease = "in" }, { 17 },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- The dome is a jaw, and the clapper a tongue.
     object.power {
-      name = "Room service", level = 55, strength = 72, volume = 20, sound = "METAL SNAP CRACK", strike = 15, length = 56,
+      name = "Room service", level = 55, strength = 76, volume = 66, sound = "METAL SNAP CRACK", strike = 15, length = 56,
       play = {
         all = m.squash(15),
         dome = { { { 12 }, { 16, y = -46, r = -16, ease = "back" }, { 42 }, { 46, rest = true, ease = "in" } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It has breathed too much of its own gas.
     object.power {
-      name = "Snore", level = 5, strength = 22, volume = 14, sound = "DARK GHOST BREATH", strike = 12, length = 56,
+      name = "Snore", level = 5, strength = 34, volume = 34, sound = "DARK GHOST BREATH", strike = 12, length = 56,
       mood = "squint",
       play = {
         lung = { { 11, sy = 1.4, sx = 0.9 }, { 22, sy = 0.5, sx = 1.2 }, { 33, sy = 1.4, sx = 0.9 },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- It pumps the theatre full of giggles.
     object.power {
-      name = "Laughing gas", level = 30, strength = 48, volume = 20, sound = "WHISTLE HOP", strike = 14, length = 58,
+      name = "Laughing gas", level = 30, strength = 56, volume = 54, sound = "WHISTLE HOP", strike = 14, length = 58,
       mood = "laugh",
       play = {
         hose = { { 4 }, { 12, morph = 1 }, { 46 }, { 54, morph = 0 } },
@@ -37,7 +37,7 @@ return object.define {
     },
     -- Ears, tusks and a raised hose: an elephant in the room.
     object.power {
-      name = "Trunk call", level = 75, strength = 86, volume = 30, sound = "TUBA BLAST", strike = 20, length = 62,
+      name = "Trunk call", level = 75, strength = 88, volume = 83, sound = "TUBA BLAST", strike = 20, length = 62,
       play = {
         all = { { 14, sy = 0.85, sx = 1.15 }, { 21, sy = 1.3, sx = 1.3, r = 8, ease = "back" }, { 30, r = -6 },
                 { 38, r = 8 }, { 48, r = 0 }, { 57, rest = true } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- They tumble into a row and spell the only word they know.
     object.power {
-      name = "Spelling", level = 5, strength = 24, volume = 8, sound = "XYLOPHONE", strike = 16, length = 48,
+      name = "Spelling", level = 5, strength = 36, volume = 30, sound = "XYLOPHONE", strike = 16, length = 48,
       play = {
         left = { m.spin(5, 16, 1),
                  { { 4 }, { 10, x = -16, y = -40 }, { 16, x = -36, y = -14, s = 1.4, ease = "back" }, { 38 } },
@@ -26,7 +26,7 @@ return object.define {
     },
     -- They build a king, who steps off the shelf and stamps.
     object.power {
-      name = "Block king", level = 30, strength = 50, volume = 14, sound = "CLICKY BOUNCE", strike = 18, length = 60,
+      name = "Block king", level = 30, strength = 58, volume = 49, sound = "CLICKY BOUNCE", strike = 18, length = 60,
       play = {
         all = { { 8, sy = 0.85 }, { 18, y = 74, s = 1.3, sy = 1, ease = "back" }, { 48 }, { 56, rest = true } },
         top = { { { 8 }, { 16, y = -42, ease = "back" }, { 48 }, { 55, rest = true } }, m.sway(18, 48, { r = 10 }, 12) },

@@ -7,7 +7,7 @@ return object.define {
   id = 56,
   name = "Baby's bottle",
   move = {
-    type = "float", strength = 14, sound = "BUBBLES", length = 12,
+    type = "float", strength = 10, sound = "BUBBLES", length = 12,
     play = {
       teat = m.wave({ skew = 22 }, 6), milk = m.wave({ sy = 0.88 }, 12),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- It tips over and cries, as one should not.
     object.power {
-      name = "Spilt milk", level = 5, strength = 26, volume = 6, sound = "WATER DRIP", strike = 14, length = 50,
+      name = "Spilt milk", level = 5, strength = 38, volume = 29, sound = "WATER DRIP", strike = 14, length = 50,
       mood = "sad",
       play = {
         flask = { { 9, r = 14, sy = 0.85 }, { 14, r = -64, y = -34, sy = 1.1, ease = "out" }, { 36, r = -80 },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- It goes back to being a cow.
     object.power {
-      name = "Full cream", level = 40, strength = 58, volume = 30, sound = "FOGHORN BLAST", strike = 18, length = 58,
+      name = "Full cream", level = 50, strength = 88, volume = 100, sound = "FOGHORN BLAST", strike = 18, length = 58,
       play = {
         all = { { 13, sy = 0.8, sx = 1.25 }, { 19, y = -38, sx = 1.7, sy = 1.45, ease = "back" }, { 47 },
                 { 55, rest = true } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It thinks hard, has an idea, and the idea bursts.
     object.power {
-      name = "Bad idea", level = 5, strength = 26, volume = 8, sound = "BULB SMASH", strike = 32, length = 50,
+      name = "Bad idea", level = 5, strength = 38, volume = 31, sound = "BULB SMASH", strike = 32, length = 50,
       mood = "sly",
       play = {
         mind = { m.sway(2, 14, { sx = 1.2, sy = 0.85 }, 4), m.hop(14, 22, 12), m.wobble(32, 48, { r = 20 }) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It thinks up some weather.
     object.power {
-      name = "Brainstorm", level = 30, strength = 52, volume = 28, sound = "THUNDER STRIKE", strike = 18, length = 56,
+      name = "Brainstorm", level = 30, strength = 60, volume = 60, sound = "THUNDER STRIKE", strike = 18, length = 56,
       play = {
         mind = { m.spin(2, 18, 2, "in"), m.shake(18, 44) }, cloud = { m.pop(6, 52), m.sway(8, 50, { x = 8 }, 20) },
         ["left-bolt"] = { m.blink(18, 29, 4), m.show(36, 41) }, ["right-bolt"] = { m.show(22, 26), m.blink(30, 45, 4) },
@@ -33,7 +33,7 @@ return object.define {
     },
     -- It lifts the lid, and swims about as a jellyfish.
     object.power {
-      name = "Open mind", level = 80, strength = 90, volume = 12, sound = "EVIL BUZZ MOMENT", strike = 20, length = 68,
+      name = "Open mind", level = 80, strength = 92, volume = 67, sound = "EVIL BUZZ MOMENT", strike = 20, length = 68,
       play = {
         jar = { { 5, r = -6 }, { 8, r = 0 }, { 14, r = -100, ease = "back" }, { 58 }, { 65, r = 0, ease = "bounce" } },
         brine = { { 8 }, { 13, a = 0 }, { 61 }, { 66, a = 1 } },

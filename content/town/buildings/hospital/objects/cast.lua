@@ -7,7 +7,7 @@ return object.define {
   id = 48,
   name = "Leg in plaster",
   move = {
-    type = "swing", strength = 20, sound = "ROPE CREAK", length = 12,
+    type = "swing", strength = 14, sound = "ROPE CREAK", length = 12,
     play = {
       toes = m.wave({ skew = 24 }, 6), pulley = m.wave({ r = 60 }, 12),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- A feather finds its sole, and it kicks.
     object.power {
-      name = "Ticklish", level = 5, strength = 26, volume = 8, sound = "SANDBAG HIT", strike = 22, length = 48,
+      name = "Ticklish", level = 5, strength = 38, volume = 31, sound = "SANDBAG HIT", strike = 22, length = 48,
       mood = "laugh",
       play = {
         plume = { m.pop(2, 22), m.sway(3, 20, { y = 12, r = 12 }, 5) }, toes = m.sway(5, 44, { skew = 26, sy = 1.2 }, 3),
@@ -28,7 +28,7 @@ return object.define {
     },
     -- The plaster hatches, and the leg has set as a giant chicken's.
     object.power {
-      name = "Bad mend", level = 45, strength = 62, volume = 18, sound = "EGG CRACK", strike = 16, length = 58,
+      name = "Bad mend", level = 45, strength = 68, volume = 59, sound = "EGG CRACK", strike = 16, length = 58,
       mood = "gape",
       play = {
         shin = { m.shake(2, 15), { { 15 }, { 24, x = -90, y = 110, r = -70, s = 0, ease = "in" }, { 49 },

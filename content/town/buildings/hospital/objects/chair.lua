@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It jacks itself up, lies flat and drops.
     object.power {
-      name = "Going up", level = 5, strength = 26, volume = 10, sound = "CLUNKY HANDLE", strike = 10, length = 52,
+      name = "Going up", level = 5, strength = 38, volume = 33, sound = "CLUNKY HANDLE", strike = 10, length = 52,
       mood = "gape",
       play = {
         piston = { { 7 }, { 10, sy = 1.7, ease = "back" }, { 14 }, { 17, sy = 2.4, ease = "back" }, { 21 },
@@ -25,7 +25,7 @@ return object.define {
     },
     -- The drill changes to a larger bit.
     object.power {
-      name = "Open wide", level = 30, strength = 54, volume = 26, sound = "HEAVY DRILL", strike = 16, length = 56,
+      name = "Open wide", level = 30, strength = 61, volume = 61, sound = "HEAVY DRILL", strike = 16, length = 56,
       play = {
         ["drill-arm"] = { { { 11, r = 16 }, { 17, r = -26, ease = "in" }, { 26, r = -14 }, { 32, r = -34 }, { 44 } },
                           m.shake(16, 44) },
@@ -37,7 +37,7 @@ return object.define {
     },
     -- Every tool in the surgery comes out at once.
     object.power {
-      name = "Full service", level = 85, strength = 96, volume = 28, sound = "BUZZ SAW", strike = 20, length = 66,
+      name = "Full service", level = 85, strength = 97, volume = 86, sound = "BUZZ SAW", strike = 20, length = 66,
       play = {
         piston = { { 14 }, { 20, sy = 2, ease = "back" }, { 54 }, { 61, sy = 1 } },
         seat = { { { 14 }, { 20, y = -36, ease = "back" }, { 54 }, { 61, y = 0 } }, m.sway(20, 54, { r = 8 }, 10) },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It rolls up, and comes down with a different test.
     object.power {
-      name = "Read aloud", level = 0, strength = 22, volume = 0, sound = "CHALK WRITING", strike = 18, length = 52,
+      name = "Read aloud", level = 0, strength = 34, volume = 20, sound = "CHALK WRITING", strike = 18, length = 52,
       mood = "sly",
       play = {
         sheet = { { 7, sy = 0.08, ease = "in" }, { 11 }, { 17, sy = 1.15, sx = 1.15, ease = "back" }, { 42 },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- The letters fall off, and the chart tests you.
     object.power {
-      name = "Look closer", level = 35, strength = 54, volume = 8, sound = "SHORT GHOST REACH", strike = 18, length = 60,
+      name = "Look closer", level = 35, strength = 61, volume = 45, sound = "SHORT GHOST REACH", strike = 18, length = 60,
       play = {
         sheet = m.sway(2, 16, { skew = 10 }, 4), letters = m.hide(9, 54),
         ["loose-z"] = m.spray { from = 8, count = 5, y = -70, spread = 80, speed = 5, gravity = 1.4, spin = 20,

@@ -7,7 +7,7 @@ return object.define {
   id = 61,
   name = "False teeth",
   move = {
-    type = "float", strength = 20, sound = "CUTE WOODEN SCUTTLE", length = 6,
+    type = "float", strength = 14, sound = "CUTE WOODEN SCUTTLE", length = 6,
     play = {
       upper = { m.wave({ r = 9 }, 6), m.at { r = 9 } },
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- They find their feet, and pace the table talking.
     object.power {
-      name = "Chatterbox", level = 0, strength = 24, volume = 12, sound = "WOODEN CLACK RATTLE", strike = 10, length = 52,
+      name = "Chatterbox", level = 0, strength = 36, volume = 34, sound = "WOODEN CLACK RATTLE", strike = 10, length = 52,
       mood = "laugh",
       play = {
         all = { { { 6, sy = 0.8 }, { 10, y = -22, sy = 1, ease = "out" }, { 22, x = -44 }, { 24, sx = -1 }, { 36, x = 30 },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- They were made for a tiger.
     object.power {
-      name = "Sabre tooth", level = 50, strength = 72, volume = 22, sound = "QUICK BONE CHOMP", strike = 22, length = 56,
+      name = "Sabre tooth", level = 50, strength = 76, volume = 68, sound = "QUICK BONE CHOMP", strike = 22, length = 56,
       play = {
         all = { { 8, s = 0.85 }, { 16, s = 1.7, x = 20, y = -40, r = 8, ease = "back" }, { 19 },
                 { 22, x = -80, y = 0, r = -12, ease = "in" }, { 31, x = -30, y = -50, r = 8 },

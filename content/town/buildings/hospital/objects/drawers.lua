@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The doors bang in turn, breathing frost.
     object.power {
-      name = "Knock knock", level = 0, strength = 24, volume = 18, sound = "DRAWERS OPEN SLAM", strike = 8, length = 46,
+      name = "Knock knock", level = 0, strength = 36, volume = 36, sound = "DRAWERS OPEN SLAM", strike = 8, length = 46,
       mood = "gape",
       play = {
         first = { { 7 }, { 11, sx = -0.9 }, { 14, sx = 1, ease = "in" }, { 31 }, { 35, sx = -0.9 },
@@ -26,7 +26,7 @@ return object.define {
     },
     -- Four pairs of feet come out and keep time.
     object.power {
-      name = "Chorus line", level = 25, strength = 50, volume = 14, sound = "PIANO SCALE", strike = 14, length = 58,
+      name = "Chorus line", level = 25, strength = 58, volume = 49, sound = "PIANO SCALE", strike = 14, length = 58,
       mood = "laugh",
       play = {
         first = { { 8 }, { 12, sx = -0.7 }, { 51 }, { 55, sx = 1 } },
@@ -43,7 +43,7 @@ return object.define {
     },
     -- It freezes over into a giant with icicles for teeth.
     object.power {
-      name = "Cold snap", level = 90, strength = 100, volume = 26, sound = "SMASH CRACK", strike = 20, length = 66,
+      name = "Cold snap", level = 90, strength = 100, volume = 86, sound = "SMASH CRACK", strike = 20, length = 66,
       play = {
         all = { m.shake(2, 18), { { 15, sy = 0.88, sx = 1.08 }, { 21, sy = 1.22, sx = 1.22, ease = "back" },
                                   { 32, r = -8 }, { 44, r = 8 }, { 54, r = 0 }, { 61, rest = true } } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The tube comes up with a much bigger needle, and tries it.
     object.power {
-      name = "Just a scratch", level = 0, strength = 20, volume = 0, sound = "WATER SHOOT", strike = 15, length = 48,
+      name = "Just a scratch", level = 0, strength = 33, volume = 20, sound = "WATER SHOOT", strike = 15, length = 48,
       mood = "sly",
       play = {
         tube = { { 2 }, { 9, morph = 1 }, { 39 }, { 46, morph = 0 } },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- The bag unhooks itself and flies a circuit as a vampire bat.
     object.power {
-      name = "Night feed", level = 30, strength = 52, volume = 14, sound = "BAT ATTACK", strike = 16, length = 62,
+      name = "Night feed", level = 50, strength = 90, volume = 100, sound = "BAT ATTACK", strike = 16, length = 62,
       play = {
         bag = { { { 12, sy = 0.8, sx = 1.15 }, { 17, rest = true, s = 1.3, y = -14, ease = "out" },
                   { 27, x = -130, y = 50, r = -18 }, { 34, x = -60, y = -10, r = 10 },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The burner roars. It leaps off with its bottom red hot, frothing at the mouth.
     object.power {
-      name = "Hot seat", level = 10, strength = 30, volume = 12, sound = "FIRE BOIL", strike = 14, length = 50,
+      name = "Hot seat", level = 10, strength = 41, volume = 37, sound = "FIRE BOIL", strike = 14, length = 50,
       mood = "gape",
       play = {
         fire = { { 10, s = 1.4 }, { 13, s = 0.6 }, { 40 } },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- It takes its own medicine, and is a strongman with a molecule to lift.
     object.power {
-      name = "Strong stuff", level = 65, strength = 82, volume = 20, sound = "TUBA BLAST", strike = 20, length = 64,
+      name = "Strong stuff", level = 65, strength = 85, volume = 71, sound = "TUBA BLAST", strike = 20, length = 64,
       play = {
         fire = { { 6, s = 1.5 }, { 20, s = 1 } }, fizz = { { 6, s = 0 }, { 58 } }, tag = { { 6, s = 0 }, { 58 } },
         vessel = { { { 8, s = 1.1 }, { 16, y = 14, sx = 1.15 }, { 21, y = -6, sx = 1, s = 1.15, ease = "back" }, { 30 },

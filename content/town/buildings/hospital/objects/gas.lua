@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It blows up a skull, much too far.
     object.power {
-      name = "Party balloon", level = 20, strength = 46, volume = 22, sound = "CORK POP", strike = 28, length = 48,
+      name = "Party balloon", level = 20, strength = 55, volume = 55, sound = "CORK POP", strike = 28, length = 48,
       mood = "laugh",
       play = {
         valve = m.sway(2, 26, { sx = 0.3 }, 4),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- It swells, grows arms of balloons and empties itself into the clown, in three breaths.
     object.power {
-      name = "Full blast", level = 50, strength = 74, volume = 24, sound = "ELECTRIC PUMP", strike = 14, length = 70,
+      name = "Full blast", level = 50, strength = 78, volume = 71, sound = "ELECTRIC PUMP", strike = 14, length = 70,
       play = {
         hose = { { 6 }, { 12, morph = 1, ease = "out" }, { 44 }, { 48, morph = 2 }, { 52, morph = 1 }, { 62, morph = 0 } },
         gulp = m.copies(3, function(n)

@@ -7,7 +7,7 @@ return object.define {
   id = 40,
   name = "Rocking horse",
   move = {
-    type = "slide", strength = 18, sound = "WOOD CREAK", length = 16,
+    type = "slide", strength = 13, sound = "WOOD CREAK", length = 16,
     play = {
       all = m.wave({ r = 9 }, 16), tail = m.wave({ r = 20 }, 8), head = m.wave({ r = -7 }, 16, 0.2),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- It rocks back, kicks up its heels and loses its shoes.
     object.power {
-      name = "Buck", level = 0, strength = 22, volume = 8, sound = "WOODEN CLACK RATTLE", strike = 15, length = 44,
+      name = "Buck", level = 0, strength = 34, volume = 28, sound = "WOODEN CLACK RATTLE", strike = 15, length = 44,
       play = {
         all = { { 10, r = -16, x = -10 }, { 15, r = 34, x = 18, y = -16, ease = "out" }, { 22, r = -10, x = -6, y = 0 },
                 { 27, r = 30, x = 16, y = -14, ease = "out" },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- Bat's wings and a burning mane lift it off its rockers.
     object.power {
-      name = "Night mare", level = 45, strength = 64, volume = 20, sound = "HORSE NEIGH", strike = 18, length = 62,
+      name = "Night mare", level = 45, strength = 70, volume = 62, sound = "HORSE NEIGH", strike = 18, length = 62,
       play = {
         steed = { { { 12, sy = 0.85, r = 5 }, { 19, y = -50, r = -30, s = 1.25, sy = 1, ease = "back" }, { 48 },
                     { 56, rest = true, ease = "in" } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The spoon pokes it, and the cherry opens its eye.
     object.power {
-      name = "Wobble", level = 0, strength = 18, volume = 0, sound = "PLOP WOBBLE", strike = 12, length = 48,
+      name = "Wobble", level = 0, strength = 31, volume = 19, sound = "PLOP WOBBLE", strike = 12, length = 48,
       mood = "dizzy",
       play = {
         spoon = { { 8, r = -24 }, { 12, r = 44, ease = "in" }, { 20, r = -10 } },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- The spoon digs in, and flings helpings down the ward.
     object.power {
-      name = "Food fight", level = 25, strength = 46, volume = 10, sound = "TWANG", strike = 16, length = 54,
+      name = "Food fight", level = 25, strength = 55, volume = 43, sound = "TWANG", strike = 16, length = 54,
       mood = "laugh",
       play = {
         spoon = { { 7, r = 76, s = 1.3 }, { 13, r = 88 }, { 16, r = -40, ease = "in" }, { 23, r = 80 },
@@ -35,7 +35,7 @@ return object.define {
     },
     -- It rises, grows arms and eats the spoon.
     object.power {
-      name = "Just desserts", level = 65, strength = 80, volume = 16, sound = "GOOPY DROOP", strike = 20, length = 64,
+      name = "Just desserts", level = 65, strength = 83, volume = 66, sound = "GOOPY DROOP", strike = 20, length = 64,
       play = {
         pudding = { { { 15, sy = 0.45, sx = 1.35 }, { 19 }, { 24, sx = 1.7, sy = 1.9, ease = "back" }, { 50 },
                       { 56, sx = 1.5, sy = 0.4, ease = "in" }, { 63, rest = true, ease = "back" } },

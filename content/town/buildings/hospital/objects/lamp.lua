@@ -7,7 +7,7 @@ return object.define {
   id = 58,
   name = "Operating lamp",
   move = {
-    type = "swing", strength = 18, sound = "METAL RATTLE 2", length = 10,
+    type = "swing", strength = 13, sound = "METAL RATTLE 2", length = 10,
     play = {
       head = m.wave({ r = 6 }, 10), lit = m.blink(1, 10, 5),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- It cranes down, and searches the room.
     object.power {
-      name = "Who's next?", level = 10, strength = 30, volume = 0, sound = "LAMP CLANK", strike = 12, length = 54,
+      name = "Who's next?", level = 10, strength = 41, volume = 25, sound = "LAMP CLANK", strike = 12, length = 54,
       mood = "sly",
       play = {
         rod = { { 7, sy = 0.7 }, { 12, sy = 1.6, ease = "back" }, { 46 } },
@@ -29,7 +29,7 @@ return object.define {
     },
     -- It casts off as a flying saucer, and abducts a slipper.
     object.power {
-      name = "Visiting hours", level = 35, strength = 56, volume = 16, sound = "CLICKY ALIEN BEAM", strike = 20,
+      name = "Visiting hours", level = 35, strength = 63, volume = 54, sound = "CLICKY ALIEN BEAM", strike = 20,
       length = 68,
       play = {
         head = { { m.sway(2, 14, { sx = 0.7 }, 4) },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- Three of them lift the lid and look round.
     object.power {
-      name = "Peep", level = 0, strength = 20, volume = 0, sound = "PLOP WOBBLE", strike = 14, length = 46,
+      name = "Peep", level = 0, strength = 33, volume = 20, sound = "PLOP WOBBLE", strike = 14, length = 46,
       mood = "sly",
       play = {
         lid = { { { 6, y = -5, r = 5 }, { 10, y = 0, r = 0 }, { 15, y = -54, ease = "back" }, { 36 },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- They leap out in turn, somersault and dive back in.
     object.power {
-      name = "High dive", level = 25, strength = 48, volume = 8, sound = "MERMAID SPLASH", strike = 14, length = 56,
+      name = "High dive", level = 25, strength = 56, volume = 42, sound = "MERMAID SPLASH", strike = 14, length = 56,
       mood = "laugh",
       play = {
         jar = { m.squash(14), m.sway(26, 50, { sy = 0.93 }, 4) },
@@ -41,7 +41,7 @@ return object.define {
     },
     -- The biggest comes out with its napkin on.
     object.power {
-      name = "Dinner time", level = 75, strength = 88, volume = 14, sound = "SQUISHY TENTACLE", strike = 18, length = 62,
+      name = "Dinner time", level = 75, strength = 90, volume = 68, sound = "SQUISHY TENTACLE", strike = 18, length = 62,
       play = {
         jar = { m.sway(2, 16, { sx = 1.16, sy = 0.9 }, 5), m.wobble(54, 61, { sy = 0.85 }) },
         giant = { { 14, show = true, s = 0.2 }, { 19, s = 1.1, ease = "back" }, { 24, r = -14 },

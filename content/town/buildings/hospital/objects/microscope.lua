@@ -26,7 +26,7 @@ return object.define {
   powers = {
     -- A cell hops off the slide and divides until there is a heap of them, all staring.
     object.power {
-      name = "Long division", level = 0, strength = 22, volume = 0, sound = "PLOP WOBBLE", strike = 14, length = 52,
+      name = "Long division", level = 0, strength = 34, volume = 20, sound = "PLOP WOBBLE", strike = 14, length = 52,
       mood = "sly",
       play = {
         tube = { m.sway(2, 32, { sy = 1.2 }, 5), { { 30 }, { 35, r = 40 }, { 44 } } }, slide = m.shake(2, 8),
@@ -35,7 +35,7 @@ return object.define {
     },
     -- It magnifies a germ for good, and the germ has a cold.
     object.power {
-      name = "Life size", level = 35, strength = 56, volume = 24, sound = "SNEEZE", strike = 32, length = 62,
+      name = "Life size", level = 35, strength = 63, volume = 62, sound = "SNEEZE", strike = 32, length = 62,
       mood = "gape",
       play = {
         tube = m.sway(2, 20, { sy = 1.2 }, 6), slide = m.shake(2, 20),

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The line goes flat, then leaps off the screen.
     object.power {
-      name = "Racing pulse", level = 0, strength = 22, volume = 12, sound = "8 BIT BLEEPS", strike = 16, length = 50,
+      name = "Racing pulse", level = 0, strength = 34, volume = 32, sound = "8 BIT BLEEPS", strike = 16, length = 50,
       mood = "gape",
       play = {
         trace = { { 6, sy = 0.05 }, { 15 }, { 17, sy = 1 } }, ["flat-line"] = m.blink(5, 15, 3),
@@ -20,7 +20,7 @@ return object.define {
     },
     -- It rubs its pads together and shocks itself.
     object.power {
-      name = "Stand clear", level = 25, strength = 50, volume = 20, sound = "ELECTRIC JOLT", strike = 20, length = 54,
+      name = "Stand clear", level = 25, strength = 58, volume = 55, sound = "ELECTRIC JOLT", strike = 20, length = 54,
       mood = "dizzy",
       play = {
         ["left-pad"] = { { { 6, r = -70, s = 1.2 }, { 14 }, { 19, r = 124, s = 1.5 }, { 42 } },
@@ -35,7 +35,7 @@ return object.define {
     },
     -- A heart springs out, and attacks.
     object.power {
-      name = "Heart attack", level = 70, strength = 84, volume = 22, sound = "HEARTBEAT", strike = 18, length = 62,
+      name = "Heart attack", level = 70, strength = 87, volume = 74, sound = "HEARTBEAT", strike = 18, length = 62,
       play = {
         set = m.sway(2, 18, { sx = 1.2, sy = 1.1 }, 6), alarm = m.hide(17, 55),
         spring = { { 16, show = true, sy = 0.2 }, { 20, sy = 1 }, { 25 }, { 29, r = -58, sy = 2.2, ease = "in" },

@@ -7,7 +7,7 @@ return object.define {
   id = 39,
   name = "Quiet sign",
   move = {
-    type = "swing", strength = 16, sound = "HINGE SQUEAK", length = 16,
+    type = "swing", strength = 11, sound = "HINGE SQUEAK", length = 16,
     play = {
       board = m.wave({ sx = 0.92, r = 3 }, 16),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- A finger comes up to a pair of lips.
     object.power {
-      name = "Shush", level = 0, strength = 20, volume = 12, sound = "STEAM HISS PUFF", strike = 15, length = 46,
+      name = "Shush", level = 0, strength = 33, volume = 32, sound = "STEAM HISS PUFF", strike = 15, length = 46,
       mood = "squint",
       play = {
         lips = { m.pop(3, 42), { { 11, sx = 1.25, sy = 0.8 }, { 15, sx = 0.75, sy = 1.15 }, { 36 } }, m.shake(15, 36, 1) },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It turns over, and the back asks for the opposite through four horns.
     object.power {
-      name = "Scream please", level = 35, strength = 54, volume = 30, sound = "GIRL SCREAM", strike = 16, length = 56,
+      name = "Scream please", level = 35, strength = 61, volume = 61, sound = "GIRL SCREAM", strike = 16, length = 56,
       mood = "gape",
       play = {
         board = { { { 7, r = -8 }, { 12, sy = 0.02, r = 0 }, { 16, sy = 1.3, sx = 1.3, ease = "back" }, { 44 },

@@ -7,7 +7,7 @@ return object.define {
   id = 44,
   name = "Pill bottle",
   move = {
-    type = "float", strength = 18, sound = "GLASS RATTLE", length = 8,
+    type = "float", strength = 13, sound = "GLASS RATTLE", length = 8,
     play = {
       glassware = m.wave({ skew = 4 }, 4), cork = m.wave({ y = -3, r = 8 }, 8),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- It strains, brings up one pill far bigger than itself, and gulps it down again.
     object.power {
-      name = "Take just one", level = 10, strength = 32, volume = 14, sound = "CORK POP", strike = 14, length = 46,
+      name = "Take just one", level = 10, strength = 43, volume = 40, sound = "CORK POP", strike = 14, length = 46,
       mood = "gape",
       play = {
         glassware = { { 11, sx = 1.3, sy = 0.8 }, { 14, sx = 0.85, sy = 1, ease = "out" }, { 35 }, { 39, sx = 1.4, sy = 0.9 },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It gets every one on the label: spots, ears, a tail, webbed feet and eyes on stalks.
     object.power {
-      name = "Side effects", level = 55, strength = 70, volume = 8, sound = "PLUCK BOING", strike = 16, length = 60,
+      name = "Side effects", level = 55, strength = 75, volume = 53, sound = "PLUCK BOING", strike = 16, length = 60,
       mood = "dizzy",
       play = {
         rash = m.pop(3, 58), ears = { m.pop(7, 56), m.sway(10, 54, { sy = 0.6, r = 8 }, 6) },

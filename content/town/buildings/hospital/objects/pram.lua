@@ -7,7 +7,7 @@ return object.define {
   id = 54,
   name = "Pram",
   move = {
-    type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 3", length = 12,
+    type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 3", length = 12,
     play = {
       cot = m.wave({ r = 4, y = 2 }, 12),
       ["front-wheel"] = function(frame) return { r = 7.5 * frame } end,
@@ -17,7 +17,7 @@ return object.define {
   powers = {
     -- Two eyes look over the side, and a tentacle shakes its favourite toy.
     object.power {
-      name = "Rattle", level = 0, strength = 22, volume = 10, sound = "WOODEN CLACK RATTLE", strike = 14, length = 48,
+      name = "Rattle", level = 0, strength = 34, volume = 30, sound = "WOODEN CLACK RATTLE", strike = 14, length = 48,
       mood = "sly",
       play = {
         quilt = { m.sway(2, 13, { sy = 1.8 }, 5), { { 12 }, { 15, x = 6, sy = 0.6 }, { 40 } } },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- Baby is awake, and has eight arms.
     object.power {
-      name = "Little monster", level = 45, strength = 66, volume = 28, sound = "GIRL SCREAM", strike = 18, length = 62,
+      name = "Little monster", level = 45, strength = 71, volume = 71, sound = "GIRL SCREAM", strike = 18, length = 62,
       mood = "gape",
       play = {
         cot = { m.shake(2, 16, 3), m.sway(18, 54, { r = 8 }, 12) },

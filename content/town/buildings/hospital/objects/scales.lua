@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The slippers of somebody enormous land on it, and get a ticket.
     object.power {
-      name = "Heavy news", level = 0, strength = 24, volume = 12, sound = "PLUCK BOING", strike = 16, length = 50,
+      name = "Heavy news", level = 0, strength = 36, volume = 34, sound = "PLUCK BOING", strike = 16, length = 50,
       mood = "dizzy",
       play = {
         customer = { m.pop(2, 44), { { 1, y = -70 }, { 4 }, { 9, y = 2, ease = "in" }, { 37 }, { 44, y = -50 } } },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The column is a neck, and the dial a pair of jaws.
     object.power {
-      name = "Scaly beast", level = 40, strength = 60, volume = 20, sound = "DINO BITE", strike = 22, length = 58,
+      name = "Scaly beast", level = 40, strength = 66, volume = 60, sound = "DINO BITE", strike = 22, length = 58,
       play = {
         neck = { { 14, r = 14, sy = 1.15 }, { 22, r = -40, sy = 1.25, ease = "in" }, { 31, r = 6, sy = 1.1 },
                  { 37, r = -48, sy = 1.25, ease = "in" }, { 44 }, { 54, rest = true } },

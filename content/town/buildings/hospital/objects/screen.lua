@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It lights up, and there is a goldfish in the picture.
     object.power {
-      name = "Swallowed it", level = 5, strength = 24, volume = 0, sound = "BULB FLICKER", strike = 12, length = 52,
+      name = "Swallowed it", level = 5, strength = 36, volume = 22, sound = "BULB FLICKER", strike = 12, length = 52,
       mood = "gape",
       play = {
         flash = m.blink(4, 15, 2),
@@ -21,7 +21,7 @@ return object.define {
     },
     -- The picture gets up and dances, and the stand joins in.
     object.power {
-      name = "Funny bones", level = 30, strength = 48, volume = 14, sound = "BONGO", strike = 12, length = 56,
+      name = "Funny bones", level = 30, strength = 56, volume = 48, sound = "BONGO", strike = 12, length = 56,
       mood = "laugh",
       play = {
         flash = m.blink(3, 11, 2), ribs = m.hide(10, 50),
@@ -34,7 +34,7 @@ return object.define {
     },
     -- The patient has been in there long enough.
     object.power {
-      name = "Break out", level = 80, strength = 92, volume = 26, sound = "GLASS FALL SMASH", strike = 20, length = 64,
+      name = "Break out", level = 80, strength = 93, volume = 82, sound = "GLASS FALL SMASH", strike = 20, length = 64,
       play = {
         box = { m.wobble(5, 10, { sx = 1.15 }, 5), m.wobble(12, 18, { sx = 1.2 }, 5), m.wobble(20, 40, { r = 6 }) },
         crack = { { 6, show = true, s = 0.5 }, { 12 }, { 13, s = 1 }, { 20, show = false } },

@@ -7,7 +7,7 @@ return object.define {
   id = 52,
   name = "Class skeleton",
   move = {
-    type = "swing", strength = 22, sound = "CUTE BONES RATTLE", length = 12,
+    type = "swing", strength = 15, sound = "CUTE BONES RATTLE", length = 12,
     play = {
       ["left-leg"] = m.wave({ r = 18 }, 12), ["right-leg"] = m.wave({ r = 18 }, 12, 0.2), jaw = m.wave({ y = 2 }, 4),
       ["left-arm"] = m.wave({ r = 22 }, 12, 0.3), ["right-arm"] = m.wave({ r = 22 }, 12, 0.5),
@@ -16,7 +16,7 @@ return object.define {
   powers = {
     -- It drops its skull, and keeps it up with its feet.
     object.power {
-      name = "Heads up", level = 15, strength = 36, volume = 10, sound = "QUICK BONE CHOMP", strike = 14, length = 56,
+      name = "Heads up", level = 15, strength = 46, volume = 38, sound = "QUICK BONE CHOMP", strike = 14, length = 56,
       mood = "laugh",
       play = {
         skull = { { { 6, r = 20 }, { 14, x = 66, y = 130, r = 120, ease = "in" },
@@ -31,7 +31,7 @@ return object.define {
     },
     -- It falls in a heap, and gets up wrongly assembled, as a dog.
     object.power {
-      name = "Bad dog", level = 50, strength = 70, volume = 24, sound = "BARK", strike = 22, length = 68,
+      name = "Bad dog", level = 50, strength = 75, volume = 69, sound = "BARK", strike = 22, length = 68,
       play = {
         trunk = { { 4 }, { 11, y = 156, r = 70, ease = "in" }, { 16 }, { 22, y = 96, r = 90, s = 1.25, ease = "back" },
                   { 56 }, { 65, rest = true } },

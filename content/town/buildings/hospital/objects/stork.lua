@@ -7,7 +7,7 @@ return object.define {
   id = 55,
   name = "Stork mobile",
   move = {
-    type = "swing", strength = 16, sound = "BIRD FLAP", length = 8,
+    type = "swing", strength = 11, sound = "BIRD FLAP", length = 8,
     play = {
       wing = m.wave({ sy = 0.5, r = 14 }, 8), legs = m.wave({ r = 10 }, 8), bundle = m.wave({ r = 10 }, 8, 0.3),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- The bundle kicks, and lets down a spider in a nappy.
     object.power {
-      name = "It's a spider!", level = 20, strength = 46, volume = 6, sound = "WHISTLE DIP", strike = 15, length = 56,
+      name = "It's a spider!", level = 20, strength = 55, volume = 39, sound = "WHISTLE DIP", strike = 15, length = 56,
       mood = "laugh",
       play = {
         bundle = { m.sway(2, 14, { r = 16, sx = 1.2 }, 4), { { 13 }, { 16, morph = 1 }, { 48 }, { 52, morph = 0 } } },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It moults into a bird that calls at the other end of life.
     object.power {
-      name = "Vulture", level = 60, strength = 76, volume = 24, sound = "BIG BIRD", strike = 18, length = 60,
+      name = "Vulture", level = 60, strength = 80, volume = 72, sound = "BIG BIRD", strike = 18, length = 60,
       play = {
         bird = { { 13, sx = 0.8, sy = 0.85 }, { 19, rest = true, s = 1.5, y = 24, ease = "back" }, { 26, r = 14 },
                  { 31, r = -30, x = -30, y = 70, ease = "in" }, { 40, r = 6, x = 0, y = 24 }, { 48 },

@@ -7,7 +7,7 @@ return object.define {
   id = 42,
   name = "Poorly teddy",
   move = {
-    type = "float", strength = 16, sound = "FABRIC FLAP", length = 12,
+    type = "float", strength = 11, sound = "FABRIC FLAP", length = 12,
     play = {
       ["left-arm"] = { m.wave({ r = 40 }, 6), m.at { r = 40 } },
       ["right-arm"] = { m.wave({ r = -40 }, 6), m.at { r = -40 } },
@@ -17,7 +17,7 @@ return object.define {
   powers = {
     -- Its head comes off on a column of stuffing, and it pulls it back on.
     object.power {
-      name = "Loose stitch", level = 10, strength = 30, volume = 0, sound = "SQUEAKY STRETCH", strike = 14, length = 50,
+      name = "Loose stitch", level = 10, strength = 41, volume = 25, sound = "SQUEAKY STRETCH", strike = 14, length = 50,
       mood = "dizzy",
       play = {
         head = { { { 10, y = 5, sy = 0.85 }, { 15, y = -40, sy = 1, ease = "back" }, { 37 },
@@ -31,7 +31,7 @@ return object.define {
     },
     -- It remembers what sort of animal it is.
     object.power {
-      name = "Grizzly", level = 60, strength = 76, volume = 22, sound = "DINO BITE", strike = 17, length = 56,
+      name = "Grizzly", level = 60, strength = 80, volume = 70, sound = "DINO BITE", strike = 17, length = 56,
       play = {
         all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, sx = 1.55, sy = 1.55, y = 30, ease = "back" }, { 44 },
                   { 52, rest = true } }, m.shake(18, 40, 1.5) },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It rings, and picks itself up.
     object.power {
-      name = "Night call", level = 0, strength = 22, volume = 20, sound = "PHONE RING", strike = 10, length = 50,
+      name = "Night call", level = 0, strength = 34, volume = 34, sound = "PHONE RING", strike = 10, length = 50,
       mood = "sly",
       play = {
         dial = { { 6, r = 130 }, { 10, r = 0, ease = "linear" } },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The receiver rears on its cord like a cobra.
     object.power {
-      name = "Hold the line", level = 25, strength = 50, volume = 10, sound = "STEAM HISS PUFF", strike = 20, length = 56,
+      name = "Hold the line", level = 25, strength = 58, volume = 45, sound = "STEAM HISS PUFF", strike = 20, length = 56,
       play = {
         cord = { { { 4, show = true, sy = 0.2 }, { 14, sy = 1, ease = "back" }, { 17, skew = 12 },
                    { 20, skew = -24, sy = 0.9, ease = "in" },
@@ -39,7 +39,7 @@ return object.define {
     },
     -- It stands up on legs of flex and scuttles along the desk.
     object.power {
-      name = "Crossed wires", level = 70, strength = 82, volume = 24, sound = "PHONE SCREAM", strike = 18, length = 64,
+      name = "Crossed wires", level = 70, strength = 85, volume = 75, sound = "PHONE SCREAM", strike = 18, length = 64,
       play = {
         all = { { 12, sy = 0.85, sx = 1.1 }, { 18, y = -54, sx = 1, sy = 1, ease = "back" }, { 28, x = -44 },
                 { 42, x = 34 }, { 52, x = 0 },

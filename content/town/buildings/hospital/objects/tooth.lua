@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- A miner climbs out of the cavity, and gets to work.
     object.power {
-      name = "Toothache", level = 15, strength = 34, volume = 12, sound = "STAB", strike = 18, length = 52,
+      name = "Toothache", level = 15, strength = 45, volume = 39, sound = "STAB", strike = 18, length = 52,
       mood = "sad",
       play = {
         miner = { m.pop(5, 48), m.at { s = 1.1 }, m.sway(12, 40, { r = 8 }, 8, 0.2) },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- She has come to collect early.
     object.power {
-      name = "Tooth fairy", level = 60, strength = 74, volume = 12, sound = "MAGIC HARP TWINKLE", strike = 16, length = 66,
+      name = "Tooth fairy", level = 60, strength = 78, volume = 59, sound = "MAGIC HARP TWINKLE", strike = 16, length = 66,
       play = {
         molar = { { { 11, sy = 0.8, y = 8 }, { 17, y = -24, sy = 1, s = 1.25, ease = "back" },
                     { 30, x = -110, y = 30, r = -10 }, { 40, x = -150, y = 10, r = 8 }, { 52, x = -30, y = -30 },

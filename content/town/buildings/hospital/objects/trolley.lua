@@ -7,7 +7,7 @@ return object.define {
   id = 70,
   name = "Covered trolley",
   move = {
-    type = "slide", strength = 24, sound = "CLANKY METAL RATTLE", length = 8,
+    type = "slide", strength = 17, sound = "CLANKY METAL RATTLE", length = 8,
     play = {
       sleeper = m.wave({ y = 2, r = 1.5 }, 8), toes = m.wave({ r = 12 }, 8, 0.25),
     },
@@ -15,7 +15,7 @@ return object.define {
   powers = {
     -- The toes twitch; he sits up and waves.
     object.power {
-      name = "Feeling better", level = 15, strength = 38, volume = 6, sound = "DARK DOOR OPEN", strike = 18, length = 54,
+      name = "Feeling better", level = 15, strength = 48, volume = 35, sound = "DARK DOOR OPEN", strike = 18, length = 54,
       mood = "gape",
       play = {
         toes = m.sway(2, 44, { r = 18 }, 4),
@@ -26,7 +26,7 @@ return object.define {
     },
     -- The sheet gets up, and there was nobody under it.
     object.power {
-      name = "Discharged", level = 60, strength = 80, volume = 20, sound = "SHORT GHOST REACH", strike = 18, length = 64,
+      name = "Discharged", level = 60, strength = 83, volume = 70, sound = "SHORT GHOST REACH", strike = 18, length = 64,
       play = {
         sleeper = { { 10, sy = 0.6 }, { 16, sy = 1.7, sx = 0.55 }, { 17, s = 0 }, { 56, y = -30 }, { 57, s = 1, sy = 1.5 },
                     { 63, rest = true, ease = "bounce" } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It spins until it is sick, and gives back every lost sock.
     object.power {
-      name = "Odd socks", level = 5, strength = 28, volume = 14, sound = "CLUNKY TURN", strike = 20, length = 52,
+      name = "Odd socks", level = 5, strength = 40, volume = 38, sound = "CLUNKY TURN", strike = 20, length = 52,
       mood = "dizzy",
       play = {
         load = m.spin(2, 20, 4, "in"), face = m.spin(2, 20, 2, "in"),
@@ -22,7 +22,7 @@ return object.define {
     },
     -- The suds rise into a fleece. It is a ram, chewing a sock, and it butts.
     object.power {
-      name = "Woollens", level = 45, strength = 64, volume = 22, sound = "SANDBAG HIT", strike = 28, length = 68,
+      name = "Woollens", level = 45, strength = 70, volume = 64, sound = "SANDBAG HIT", strike = 28, length = 68,
       play = {
         tub = { m.shake(2, 12, 3), { { 9 }, { 15, y = -30, ease = "back" }, { 58 }, { 64, y = 0, ease = "in" } } },
         load = m.spin(2, 14, 3), fleece = { m.pop(6, 65), m.sway(10, 60, { sx = 1.04, sy = 0.96 }, 7) },

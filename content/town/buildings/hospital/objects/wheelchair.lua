@@ -7,7 +7,7 @@ return object.define {
   id = 38,
   name = "Wheelchair",
   move = {
-    type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
+    type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
     play = {
       wheel = function(frame) return { r = -7.5 * frame } end,
       rug = m.wave({ r = 8 }, 6), back = m.wave({ r = 3 }, 12),
@@ -16,7 +16,7 @@ return object.define {
   powers = {
     -- It rears, and tosses its rug like a pancake.
     object.power {
-      name = "Wheelie", level = 5, strength = 26, volume = 10, sound = "CARTOON SPIN", strike = 12, length = 46,
+      name = "Wheelie", level = 5, strength = 38, volume = 33, sound = "CARTOON SPIN", strike = 12, length = 46,
       mood = "laugh",
       play = {
         all = { { 8, r = -4, x = 8 }, { 13, r = 30, x = -6, y = -8, ease = "back" }, { 22, r = 20 }, { 30, r = 32 },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It grows a bonnet, exhausts and spikes, and does a lap.
     object.power {
-      name = "Racing chair", level = 50, strength = 68, volume = 26, sound = "BUZZ SAW", strike = 18, length = 66,
+      name = "Racing chair", level = 50, strength = 73, volume = 70, sound = "BUZZ SAW", strike = 18, length = 66,
       play = {
         all = { { { 16, x = 20, skew = -8 }, { 18 }, { 25, x = -110, skew = 12, ease = "in" }, { 30, x = -120, skew = 0 },
                   { 31, sx = -1, ease = "snap" },

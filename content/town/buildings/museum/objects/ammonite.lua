@@ -6,14 +6,14 @@ local object = require "lib.object"
 return object.define {
   id = 7,
   name = "Ammonite",
-  move = { type = "float", strength = 18, sound = "BUBBLES", length = 14,
+  move = { type = "float", strength = 13, sound = "BUBBLES", length = 14,
            play = { squid = m.show(1, 14), arm = m.copies(2, function(n)
              return { m.show(1, 14), m.at { r = 30 * n - 50, x = -14 }, { { 7, morph = 1 } } }
            end) } },
   powers = {
     -- The tenant comes out and waves every arm.
     object.power {
-      name = "Sitting tenant", level = 10, strength = 32, sound = "SQUISHY TENTACLE", strike = 12, length = 48, mood = "sly",
+      name = "Sitting tenant", level = 10, strength = 43, volume = 26, sound = "SQUISHY TENTACLE", strike = 12, length = 48, mood = "sly",
       play = {
         shell = { { 9, r = -14 }, { 13, r = 10, ease = "back" }, { 40 } },
         squid = m.pop(8, 45),
@@ -26,7 +26,7 @@ return object.define {
     },
     -- It spins until it is a saw, and runs along its shelf.
     object.power {
-      name = "Circular saw", level = 65, strength = 70, volume = 22, sound = "BUZZ SAW", strike = 16, length = 56,
+      name = "Circular saw", level = 65, strength = 75, volume = 67, sound = "BUZZ SAW", strike = 16, length = 56,
       play = {
         all = { { 14, x = 12, y = -14 }, { 24, x = -110, y = -4, s = 1.3 }, { 34, x = -20 }, { 42, x = -80 }, { 52, rest = true } },
         shell = m.spin(2, 54, -9), teeth = { m.pop(11, 48), m.spin(2, 54, -7) },

@@ -17,7 +17,7 @@ return object.define {
   name = "Suit of armour",
   powers = {
     object.power {
-      name = "Bats inside", level = 0, strength = 22, volume = 8, sound = "BAT ATTACK", strike = 12, length = 46, mood = "gape",
+      name = "Bats inside", level = 0, strength = 34, volume = 28, sound = "BAT ATTACK", strike = 12, length = 46, mood = "gape",
       play = {
         helmet = m.shake(2, 12, 3),
         visor = { { 9 }, { 12, y = -10, sy = 0.35, ease = "back" }, { 36 }, { 39, rest = true, ease = "bounce" } },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It swings the halberd, and takes its own head off.
     object.power {
-      name = "Off with it", level = 30, strength = 54, volume = 12, sound = "SWORD CUT", strike = 15, length = 56,
+      name = "Off with it", level = 30, strength = 61, volume = 49, sound = "SWORD CUT", strike = 15, length = 56,
       play = {
         rightArm = { { 11, r = -30 }, { 15, r = -64, ease = "in" }, { 40 } },
         axe = { { 11, r = 100 }, { 16, r = -16, ease = "in" }, { 28, r = 50 }, { 40 } },
@@ -41,7 +41,7 @@ return object.define {
     },
     -- It flies to bits, and the long johns inside juggle them.
     object.power {
-      name = "Knightwear", level = 65, strength = 84, volume = 24, sound = "CLANKY METAL RATTLE", strike = 14, length = 64, mood = "laugh",
+      name = "Knightwear", level = 65, strength = 87, volume = 76, sound = "CLANKY METAL RATTLE", strike = 14, length = 64, mood = "laugh",
       play = {
         all = m.shake(2, 13, 3),
         longJohns = { m.show(12, 58), m.hop(18, 54, 14, 6), m.sway(16, 56, { skew = 12 }, 12) },

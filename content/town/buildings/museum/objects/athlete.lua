@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- He throws at last. It comes back.
     object.power {
-      name = "Own goal", level = 15, strength = 38, volume = 14, sound = "ZIP FLIP", strike = 11, length = 56, mood = "dizzy",
+      name = "Own goal", level = 15, strength = 48, volume = 43, sound = "ZIP FLIP", strike = 11, length = 56, mood = "dizzy",
       play = {
         trunk = { { 8, r = 24 }, { 11, r = -26, ease = "in" }, { 20, r = -6 }, { 30 }, { 32, r = 30, ease = "out" },
                   { 48, r = 0, ease = "elastic" } },
@@ -25,7 +25,7 @@ return object.define {
     },
     -- One letter's difference.
     object.power {
-      name = "Disco thrower", level = 50, strength = 66, volume = 26, sound = "DISCO", strike = 12, length = 66, mood = "laugh",
+      name = "Disco thrower", level = 50, strength = 71, volume = 69, sound = "DISCO", strike = 12, length = 66, mood = "laugh",
       play = {
         discus = { { 10, x = 54, y = -60, r = 360, s = 0.4, show = false }, { 58, r = 0, show = true, ease = "snap" },
                    { 64, rest = true } },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- A century of dust goes up his nose, and off comes the wig.
     object.power {
-      name = "Dusty nose", level = 0, strength = 18, volume = 14, sound = "SNEEZE", strike = 17, length = 48, mood = "gape",
+      name = "Dusty nose", level = 0, strength = 31, volume = 31, sound = "SNEEZE", strike = 17, length = 48, mood = "gape",
       play = {
         head = { { 6, r = -10 }, { 8, r = -6 }, { 14, r = -26, sy = 1.12 }, { 17, r = 30, sy = 0.88, x = 10, ease = "in" }, { 22 },
                  { 34, rest = true, ease = "back" } },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- The head splits like a walnut, and his skull bobs out on a spring.
     object.power {
-      name = "Inner self", level = 45, strength = 58, volume = 10, sound = "SMASH CRACK", strike = 14, length = 58,
+      name = "Inner self", level = 45, strength = 65, volume = 49, sound = "SMASH CRACK", strike = 14, length = 58,
       play = {
         head = m.shake(2, 13, 3),
         left = { { 13 }, { 17, r = -70, x = -16, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },

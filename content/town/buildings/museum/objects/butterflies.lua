@@ -20,11 +20,11 @@ local beat = m.wave({ sx = 0.6 }, 4)
 return object.define {
   id = 14,
   name = "Butterfly case",
-  move = { type = "swing", strength = 12, sound = "PAPER FLAP", length = 8,
+  move = { type = "swing", strength = 8, sound = "PAPER FLAP", length = 8,
            play = { orange = beat, blue = beat, pink = beat, green = beat } },
   powers = {
     object.power {
-      name = "Unpinned", level = 5, strength = 22, sound = "MAGIC HARP TWINKLE", strike = 8, length = 52, mood = "laugh",
+      name = "Unpinned", level = 5, strength = 34, volume = 20, sound = "MAGIC HARP TWINKLE", strike = 8, length = 52, mood = "laugh",
       play = {
         all = m.wobble(2, 14, { r = 6 }, 4),
         pin = m.spray { from = 7, count = 4, y = 70, spread = 80, gravity = 1.4, spin = 30, life = 18 },
@@ -33,7 +33,7 @@ return object.define {
     },
     -- The four become one moth, with a glare on its wings.
     object.power {
-      name = "Behe-moth", level = 55, strength = 68, sound = "BAT ATTACK", strike = 15, length = 56,
+      name = "Behe-moth", level = 55, strength = 73, volume = 44, sound = "BAT ATTACK", strike = 15, length = 56,
       play = {
         orange = gathered(19, 20), blue = gathered(-19, 20), pink = gathered(19, -18), green = gathered(-19, -18),
         moth = { m.pop(13, 50), { { 14 }, { 22, y = 44, s = 1.3 }, { 40 }, { 48, rest = true } }, m.sway(18, 46, { x = 24, r = 8 }, 18) },

@@ -14,7 +14,7 @@ return object.define {
   powers = {
     -- The drawers slam in turn, and the files get out.
     object.power {
-      name = "Paperwork", level = 10, strength = 30, volume = 16, sound = "DRAWERS OPEN SLAM", strike = 8, length = 50, mood = "laugh",
+      name = "Paperwork", level = 10, strength = 41, volume = 41, sound = "DRAWERS OPEN SLAM", strike = 8, length = 50, mood = "laugh",
       play = {
         top = slamming(1, 6), middle = slamming(-1, 10), bottom = slamming(1, 14),
         case = m.sway(6, 42, { skew = 5 }, 12), lid = m.hop(8, 40, 12, 4),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- A detective was filed on ice with his case. He thaws, follows the footprints, and finds who is haunting the cabinet.
     object.power {
-      name = "Cold case", level = 35, strength = 56, volume = 14,
+      name = "Cold case", level = 35, strength = 63, volume = 52,
       sound = "STRING MUSIC", strike = 24, length = 90, mood = "gape",
       play = {
         case = { m.shake(2, 7), m.shake(58, 74, 2), m.wobble(85, 90, { sy = 0.9 }, 4) },

@@ -6,12 +6,12 @@ local object = require "lib.object"
 return object.define {
   id = 10,
   name = "Cat statue",
-  move = { type = "slide", strength = 15, sound = "CLUNKY ROTATE", length = 16,
+  move = { type = "slide", strength = 10, sound = "CLUNKY ROTATE", length = 16,
            play = { tail = m.wave({ r = 24 }, 16), head = m.wave({ x = 7 }, 8) } },
   powers = {
     -- It heaves, and brings up beetles.
     object.power {
-      name = "Hairball", level = 15, strength = 36, sound = "GOOPY DROOP", strike = 18, length = 54, mood = "dizzy",
+      name = "Hairball", level = 15, strength = 46, volume = 28, sound = "GOOPY DROOP", strike = 18, length = 54, mood = "dizzy",
       play = {
         cat = { { 5, sy = 0.85, r = -8 }, { 8, sy = 1.1, r = 4 }, { 11, sy = 0.8, r = -10 }, { 15, sy = 1.2, r = 8 },
                 { 18, sy = 0.95, r = -22 }, { 36 } },
@@ -22,7 +22,7 @@ return object.define {
     },
     -- All its lives come out at once, like a peacock's tail.
     object.power {
-      name = "Nine lives", level = 45, strength = 60, volume = 18, sound = "CAT MIAOW", strike = 13, length = 56,
+      name = "Nine lives", level = 45, strength = 66, volume = 58, sound = "CAT MIAOW", strike = 13, length = 56,
       play = {
         cat = m.squash(13, 0.25), mouth = m.pop(12, 46), head = m.sway(14, 46, { r = 12 }, 16),
         spirit = m.copies(9, function(n)

@@ -20,12 +20,12 @@ return object.define {
   name = "Spark coil",
   powers = {
     object.power {
-      name = "Crackle", level = 0, strength = 20, volume = 12, sound = "ELECTRIC FIZZLE", strike = 10, length = 42,
+      name = "Crackle", level = 0, strength = 33, volume = 32, sound = "ELECTRIC FIZZLE", strike = 10, length = 42,
       play = { lever = THROWN, arc = arcing(10, 34, 4), column = { m.squash(10), m.shake(11, 34) } },
     },
     -- It takes after its inventor.
     object.power {
-      name = "Hair-raiser", level = 30, strength = 52, volume = 16, sound = "ELECTRIC JOLT", strike = 12, length = 52, mood = "dizzy",
+      name = "Hair-raiser", level = 30, strength = 60, volume = 52, sound = "ELECTRIC JOLT", strike = 12, length = 52, mood = "dizzy",
       play = {
         lever = THROWN,
         column = { { { 10, sy = 0.7 }, { 13, sy = 1.1, s = 1.1, ease = "back" }, { 42 } }, m.sway(14, 46, { skew = 22 }, 11) },
@@ -35,7 +35,7 @@ return object.define {
     },
     -- It makes its own weather.
     object.power {
-      name = "Brainstorm", level = 90, strength = 100, volume = 30, sound = "THUNDER STRIKE", strike = 22, length = 66,
+      name = "Brainstorm", level = 90, strength = 100, volume = 90, sound = "THUNDER STRIKE", strike = 22, length = 66,
       play = {
         lever = THROWN, arc = arcing(9, 18, 3),
         column = { m.shake(9, 20, 3), { { 14 }, { 20, sy = 0.6 }, { 54 } } },

@@ -6,12 +6,12 @@ local object = require "lib.object"
 return object.define {
   id = 31,
   name = "Crown",
-  move = { type = "float", strength = 18, sound = "GLASS RATTLE", length = 16,
+  move = { type = "float", strength = 13, sound = "GLASS RATTLE", length = 16,
            play = { crown = { m.hop(1, 17, 12), m.wave({ r = 8 }, 16) }, cushion = m.wave({ skew = 10 }, 8) } },
   powers = {
     -- The prince is under it, and wants a kiss.
     object.power {
-      name = "Kiss me", level = 15, strength = 36, volume = 8, sound = "PLOP WOBBLE", strike = 11, length = 50, mood = "laugh",
+      name = "Kiss me", level = 15, strength = 46, volume = 36, sound = "PLOP WOBBLE", strike = 11, length = 50, mood = "laugh",
       play = {
         crown = { m.hop(2, 9, 6, 2), { { 9 }, { 13, y = -50, s = 0.65, r = 8, ease = "back" }, { 42 }, { 47, rest = true } } },
         frog = m.pop(10, 46), throat = m.sway(12, 26, { s = 1.5 }, 7),
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It puts out eight golden legs and scuttles.
     object.power {
-      name = "Royal spider", level = 70, strength = 82, sound = "BUG SCUTTLE", strike = 14, length = 58,
+      name = "Royal spider", level = 70, strength = 85, volume = 51, sound = "BUG SCUTTLE", strike = 14, length = 58,
       play = {
         crown = { { { 10, sy = 0.75, sx = 1.15 }, { 15, y = -14, s = 1.3, sx = 1, sy = 1, ease = "back" }, { 48 }, { 54, rest = true } },
                   m.sway(16, 48, { x = 70, r = 6 }, 22) },

@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- So bright that it needs dark glasses.
     object.power {
-      name = "Dazzle", level = 10, strength = 30, sound = "GLASS CLINK", strike = 12, length = 48, mood = "laugh", rays = false,
+      name = "Dazzle", level = 10, strength = 41, volume = 25, sound = "GLASS CLINK", strike = 12, length = 48, mood = "laugh", rays = false,
       play = {
         gem = { { 4, sx = -1 }, { 8, sx = 1, y = -10 }, { 12, s = 1.25, y = -20, ease = "back" }, { 40 } },
         beam = m.copies(7, function(n) return { m.pop(11, 42), m.at { r = 360 * n / 7, y = -20 }, m.spin(11, 48, 0.4, "linear") } end),
@@ -19,7 +19,7 @@ return object.define {
     },
     -- It turns back into the coal that it came from, and is alight.
     object.power {
-      name = "Back to coal", level = 45, strength = 60, volume = 12, sound = "FIRE BOIL", strike = 15, length = 56,
+      name = "Back to coal", level = 55, strength = 92, volume = 100, sound = "FIRE BOIL", strike = 15, length = 56,
       play = {
         gem = { m.shake(2, 14, 3), { { 13, s = 0.7 }, { 15, s = 0.3 }, { 48 }, { 54, s = 1, ease = "back" } } },
         imp = { m.pop(14, 51), m.hop(20, 46, 20, 3) },

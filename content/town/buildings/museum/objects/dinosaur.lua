@@ -11,7 +11,7 @@ return object.define {
   powers = {
     -- A mallet plays a tune on its ribs, and it wags.
     object.power {
-      name = "Rib tickler", level = 0, strength = 22, volume = 10, sound = "XYLOPHONE", strike = 9, length = 46, mood = "laugh",
+      name = "Rib tickler", level = 0, strength = 34, volume = 30, sound = "XYLOPHONE", strike = 9, length = 46, mood = "laugh",
       play = {
         mallet = { m.pop(2, 41), m.sway(5, 38, { r = 24 }, 4.5), m.sway(5, 38, { x = 18, y = -10 }, 14) },
         rib = struck(0), rib2 = struck(0.33), rib3 = struck(0.66),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The skull goes hunting without the rest.
     object.power {
-      name = "Headhunter", level = 25, strength = 52, volume = 12, sound = "QUICK BONE CHOMP", strike = 16, length = 54,
+      name = "Headhunter", level = 25, strength = 60, volume = 48, sound = "QUICK BONE CHOMP", strike = 16, length = 54,
       play = {
         bones = { { 10, r = -7 }, { 15, r = 6 }, { 22, r = 0, ease = "back" } },
         skull = { { 10, x = -14, r = -28 }, { 16, x = 90, y = 70, r = 14, s = 1.3, ease = "in" }, { 21, y = 40, r = -14 },
@@ -37,7 +37,7 @@ return object.define {
     },
     -- It gets its skin back and roars.
     object.power {
-      name = "In the flesh", level = 70, strength = 95, volume = 30, sound = "DINO BITE", strike = 20, length = 66,
+      name = "In the flesh", level = 70, strength = 96, volume = 88, sound = "DINO BITE", strike = 20, length = 66,
       play = {
         bones = { m.shake(2, 11, 3), m.hide(12, 57) },
         flesh = { m.show(12, 57), { { 12 }, { 17, r = -10, sy = 0.9 }, { 21, r = 9, s = 1.25, sy = 1, ease = "back" }, { 48 },

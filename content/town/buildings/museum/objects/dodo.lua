@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It sticks its neck out and protests.
     object.power {
-      name = "Not extinct", level = 0, strength = 19, volume = 14, sound = "BIG BIRD", strike = 12, length = 48, mood = "gape",
+      name = "Not extinct", level = 0, strength = 32, volume = 32, sound = "BIG BIRD", strike = 12, length = 48, mood = "gape",
       play = {
         head = { { { 9, y = 14, r = 14 }, { 13, y = -66, r = -18, s = 1.3, ease = "back" }, { 36 }, { 43, rest = true } },
                  m.sway(14, 36, { r = 12 }, 7) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It flaps its feathers off trying to fly, and comes down as the sailors last saw it.
     object.power {
-      name = "Sunday roast", level = 35, strength = 50, volume = 10, sound = "CORK POP", strike = 24, length = 64,
+      name = "Sunday roast", level = 35, strength = 58, volume = 45, sound = "CORK POP", strike = 24, length = 64,
       play = {
         bird = { { { 23, y = -70, r = -10 }, { 54, y = 0, r = 0, ease = "snap" } }, m.shake(6, 23), m.hide(24, 55) },
         wing = m.sway(2, 24, { r = 70, s = 1.5 }, 3),

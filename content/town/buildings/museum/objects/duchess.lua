@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- Her eyes follow you round the room, on springs.
     object.power {
-      name = "Eyes follow", level = 0, strength = 21, sound = "PLUCK BOING", strike = 12, length = 48, mood = "sly",
+      name = "Eyes follow", level = 0, strength = 34, volume = 20, sound = "PLUCK BOING", strike = 12, length = 48, mood = "sly",
       play = {
         eyes = m.pop(5, 44), head = { { 10, sy = 0.88 }, { 13, sy = 1.1 }, { 20, sy = 1 } },
         stalk = m.copies(2, function(n)
@@ -22,7 +22,7 @@ return object.define {
     },
     -- Three hundred years catch up with her.
     object.power {
-      name = "Old master", level = 25, strength = 50, volume = 8, sound = "BONE SNAP FALL", strike = 14, length = 54, mood = "gape",
+      name = "Old master", level = 25, strength = 58, volume = 43, sound = "BONE SNAP FALL", strike = 14, length = 54, mood = "gape",
       play = {
         lady = { m.shake(2, 14), { { 13, sy = 0.88 }, { 15, sy = 1 } } },
         skull = m.show(14, 48), web = m.pop(10, 50),
@@ -34,7 +34,7 @@ return object.define {
     },
     -- She comes out of the frame to tell you so.
     object.power {
-      name = "Her disgrace", level = 75, strength = 92, volume = 28, sound = "GIRL SCREAM", strike = 16, length = 60,
+      name = "Her disgrace", level = 75, strength = 93, volume = 84, sound = "GIRL SCREAM", strike = 16, length = 60,
       play = {
         lady = { { { 13, s = 0.55 }, { 50 }, { 56, s = 1 } }, m.hide(16, 50) },
         hag = { m.pop(14, 54), { { 15 }, { 20, s = 1.4, y = 40, ease = "back" }, { 44 }, { 52, rest = true } },

@@ -10,12 +10,12 @@ end
 return object.define {
   id = 22,
   name = "Easel",
-  move = { type = "slide", strength = 17, sound = "WOOD CREAK", length = 12,
+  move = { type = "slide", strength = 12, sound = "WOOD CREAK", length = 12,
            play = { leftLeg = m.wave({ r = 10 }, 12), rightLeg = m.wave({ r = -10 }, 12), beret = m.hop(1, 13, 8, 2) } },
   powers = {
     -- The brush has a fit of inspiration.
     object.power {
-      name = "Modern art", level = 5, strength = 24, sound = "PEN SCRATCH", strike = 10, length = 50, mood = "dizzy",
+      name = "Modern art", level = 5, strength = 36, volume = 22, sound = "PEN SCRATCH", strike = 10, length = 50, mood = "dizzy",
       play = {
         brush = { { { 7, x = -10, y = -20, s = 1.4 }, { 38 } }, m.sway(8, 38, { r = 70, x = 24 }, 5), m.sway(8, 38, { y = 26 }, 7) },
         red = flung(1), yellow = flung(2), blue = flung(3),
@@ -23,7 +23,7 @@ return object.define {
       },
     },
     object.power {
-      name = "Unstill life", level = 40, strength = 56, volume = 10, sound = "STAB", strike = 15, length = 56,
+      name = "Unstill life", level = 50, strength = 88, volume = 100, sound = "STAB", strike = 15, length = 56,
       play = {
         pear = { { 14, s = 1.4 }, { 15, s = 0.1 }, { 48 }, { 54, s = 1, ease = "back" } },
         canvas = m.sway(2, 16, { sx = 1.15 }, 4),

@@ -9,12 +9,12 @@ local DASH = { { 8 }, { 11, y = -36, ease = "back" }, { 20, x = -90, r = -10 }, 
 return object.define {
   id = 6,
   name = "Dinosaur egg",
-  move = { type = "slide", strength = 14, sound = "CUTE WOODEN SCUTTLE", length = 10,
+  move = { type = "slide", strength = 10, sound = "CUTE WOODEN SCUTTLE", length = 10,
            play = { shell = m.wave({ r = 14 }, 10), cap = m.hop(1, 10, 7, 2) } },
   powers = {
     -- Only the legs hatch, and they cannot see where they are going.
     object.power {
-      name = "Runny egg", level = 5, strength = 24, sound = "BUG SCUTTLE", strike = 10, length = 54, mood = "gape",
+      name = "Runny egg", level = 5, strength = 36, volume = 22, sound = "BUG SCUTTLE", strike = 10, length = 54, mood = "gape",
       play = {
         shell = { DASH, m.wobble(2, 10, { r = 10 }, 4) }, legs = { DASH, m.pop(9, 48) },
         leftLeg = m.sway(11, 43, { r = 40 }, 5), rightLeg = m.sway(11, 43, { r = -40 }, 5),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The rest hatches, far bigger than the egg, and bawls.
     object.power {
-      name = "Big baby", level = 40, strength = 56, volume = 24, sound = "GIRL SCREAM", strike = 15, length = 58, mood = "dizzy",
+      name = "Big baby", level = 40, strength = 63, volume = 62, sound = "GIRL SCREAM", strike = 15, length = 58, mood = "dizzy",
       play = {
         shell = m.squash(15),
         cap = { m.hop(2, 12, 9, 3), { { 13 }, { 18, y = -134, r = -14, s = 0.8, ease = "back" }, { 48 },

@@ -14,11 +14,11 @@ end
 return object.define {
   id = 19,
   name = "Ball and chain",
-  move = { type = "swing", strength = 24, sound = "METAL RATTLE 3", length = 10, play = { spikes = m.wave({ s = 1.2, r = 10 }, 10) } },
+  move = { type = "swing", strength = 17, sound = "METAL RATTLE 3", length = 10, play = { spikes = m.wave({ s = 1.2, r = 10 }, 10) } },
   powers = {
     -- Down to the floor and up again, three times.
     object.power {
-      name = "Ups and downs", level = 20, strength = 46, volume = 20, sound = "SANDBAG HIT", strike = 12, length = 50,
+      name = "Ups and downs", level = 20, strength = 55, volume = 53, sound = "SANDBAG HIT", strike = 12, length = 50,
       play = {
         chain = chain, ball = ball, spikes = m.spin(2, 48, 3),
         shard = m.copies(#DROPS, function(n)
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It takes a deep breath, and is a puffer fish.
     object.power {
-      name = "Puffer fish", level = 80, strength = 90, volume = 12, sound = "SQUEAKY STRETCH", strike = 16, length = 58,
+      name = "Puffer fish", level = 80, strength = 92, volume = 67, sound = "SQUEAKY STRETCH", strike = 16, length = 58,
       play = {
         ball = { { 5, s = 1.2 }, { 8, s = 1.05 }, { 12, s = 1.4 }, { 15, s = 0.9 }, { 17, s = 0.5 }, { 48 },
                  { 55, s = 1, ease = "back" } },

@@ -7,12 +7,12 @@ return object.define {
   id = 25,
   name = "Gramophone",
   body = { -46, -142, 96, 142 },
-  move = { type = "float", strength = 20, sound = "EVIL BUZZ HUM", length = 12,
+  move = { type = "float", strength = 14, sound = "EVIL BUZZ HUM", length = 12,
            play = { bell = m.wave({ s = 1.1 }, 6), crank = m.wave({ sy = 0 }, 12), horn = m.wave({ r = 6 }, 12) } },
   powers = {
     -- It coughs up its whole collection.
     object.power {
-      name = "Greatest hits", level = 15, strength = 36, volume = 20, sound = "EVIL MUSIC", strike = 11, length = 50, mood = "laugh",
+      name = "Greatest hits", level = 15, strength = 46, volume = 46, sound = "EVIL MUSIC", strike = 11, length = 50, mood = "laugh",
       play = {
         crank = m.sway(2, 40, { sy = -0.6 }, 5),
         horn = { { 9, r = -18 }, { 12, r = 14, ease = "back" }, { 40 } }, bell = m.sway(9, 38, { s = 1.25 }, 5),
@@ -22,7 +22,7 @@ return object.define {
     },
     -- The horn is a flower, and the flower is hungry.
     object.power {
-      name = "Snapdragon", level = 60, strength = 76, volume = 10, sound = "QUICK BONE CHOMP", strike = 20, length = 58,
+      name = "Snapdragon", level = 60, strength = 80, volume = 58, sound = "QUICK BONE CHOMP", strike = 20, length = 58,
       play = {
         bell = { { 8, s = 0.1, show = false }, { 49, show = true, ease = "snap" }, { 55, s = 1, ease = "back" } },
         leaves = { m.pop(4, 52), m.wave({ r = 10 }, 10) }, bloom = m.pop(8, 51),

@@ -25,7 +25,7 @@ return object.define {
   name = "Burial jars",
   powers = {
     object.power {
-      name = "Organ recital", level = 5, strength = 24, volume = 14, sound = "ORGAN BLAST", strike = 10, length = 50, mood = "laugh",
+      name = "Organ recital", level = 5, strength = 36, volume = 36, sound = "ORGAN BLAST", strike = 10, length = 50, mood = "laugh",
       play = {
         heart = singing(9, 0), brain = singing(12, 0.33), gut = singing(15, 0.66),
         jackal = lifted(9, -48), ape = lifted(12, -56), hawk = lifted(15, -62),
@@ -34,7 +34,7 @@ return object.define {
     },
     -- The three lids rear up on necks of bandage, and snap.
     object.power {
-      name = "Three heads", level = 85, strength = 94, volume = 22, sound = "BARK", strike = 14, length = 56,
+      name = "Three heads", level = 85, strength = 95, volume = 79, sound = "BARK", strike = 14, length = 56,
       play = {
         all = m.shake(2, 12, 3),
         neck = m.copies(3, function(n)

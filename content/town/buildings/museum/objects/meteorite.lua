@@ -6,12 +6,12 @@ local object = require "lib.object"
 return object.define {
   id = 29,
   name = "Meteorite",
-  move = { type = "float", strength = 22, sound = "UFO FLYING", length = 12,
+  move = { type = "float", strength = 15, sound = "UFO FLYING", length = 12,
            play = { rock = m.wave({ r = 8 }, 12), sparkle = m.orbit { from = 1, to = 12, count = 4, y = -36, rx = 58, period = 12 } } },
   powers = {
     -- He opens up to complain about the noise.
     object.power {
-      name = "Keep it down", level = 10, strength = 32, volume = 14, sound = "8 BIT BLEEPS", strike = 12, length = 50, mood = "gape",
+      name = "Keep it down", level = 10, strength = 43, volume = 40, sound = "8 BIT BLEEPS", strike = 12, length = 50, mood = "gape",
       play = {
         top = { m.hop(2, 9, 6, 2), { { 9 }, { 13, r = -115, ease = "back" }, { 42 }, { 46, r = 0, ease = "bounce" } } },
         alien = { m.pop(11, 43), m.at { s = 1.3 }, m.sway(14, 40, { skew = 10 }, 9) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It is a flying saucer, and has been collecting too.
     object.power {
-      name = "Abduction", level = 65, strength = 80, volume = 18, sound = "ELECTRIC PUMP", strike = 18, length = 64, mood = "sly",
+      name = "Abduction", level = 65, strength = 83, volume = 68, sound = "ELECTRIC PUMP", strike = 18, length = 64, mood = "sly",
       play = {
         all = { { { 6, y = 4 }, { 16, x = -30, y = -84, ease = "back" }, { 52 }, { 61, rest = true, ease = "in" } },
                 m.sway(16, 54, { r = 7 }, 18) },

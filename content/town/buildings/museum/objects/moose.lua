@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- It waggles its antlers like hands and blows a raspberry.
     object.power {
-      name = "Bad manners", level = 10, strength = 30, volume = 16, sound = "TUBA BLAST", strike = 12, length = 44, mood = "laugh",
+      name = "Bad manners", level = 10, strength = 41, volume = 41, sound = "TUBA BLAST", strike = 12, length = 44, mood = "laugh",
       play = {
         muzzle = { { 10, sx = 1.4, sy = 1.1 }, { 13, sx = 0.9, sy = 0.9 }, { 34 } },
         leftAntler = m.sway(10, 38, { r = 26, sx = 0.8 }, 6), rightAntler = m.sway(10, 38, { r = -26, sx = 0.8 }, 6),
@@ -20,7 +20,7 @@ return object.define {
     },
     -- The rest of the moose was behind the wall all along.
     object.power {
-      name = "The rest of me", level = 75, strength = 88, volume = 26, sound = "SMASH CRACK", strike = 18, length = 60,
+      name = "The rest of me", level = 75, strength = 90, volume = 80, sound = "SMASH CRACK", strike = 18, length = 60,
       play = {
         all = { m.shake(4, 7, 4), m.shake(11, 14, 6) },
         head = { { { 15, s = 0.85 }, { 19, s = 1.4, y = 8, ease = "back" }, { 48 }, { 54, rest = true } },

@@ -15,7 +15,7 @@ return object.define {
   name = "Obelisk",
   powers = {
     object.power {
-      name = "Small print", level = 10, strength = 32, volume = 10, sound = "BONGO", strike = 10, length = 52, mood = "gape",
+      name = "Small print", level = 10, strength = 43, volume = 36, sound = "BONGO", strike = 10, length = 52, mood = "gape",
       play = {
         stone = m.wobble(2, 16, { skew = 5 }, 4),
         walker = strutting(7, 90, 8), beetle = strutting(9, -90, 64), bird = strutting(11, 70, -10),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- After three thousand years on its feet it yawns, puts on a nightcap and lies down.
     object.power {
-      name = "Forty winks", level = 50, strength = 76, volume = 28, sound = "SANDBAG HIT", strike = 26, length = 70, mood = "squint",
+      name = "Forty winks", level = 50, strength = 80, volume = 76, sound = "SANDBAG HIT", strike = 26, length = 70, mood = "squint",
       play = {
         stone = { { 12, r = -7, sy = 1.08 }, { 15 }, { 26, r = 91, sy = 1, ease = "in" }, { 29, r = 85, ease = "out" },
                   { 32, r = 91, ease = "in" },

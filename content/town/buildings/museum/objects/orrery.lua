@@ -19,7 +19,7 @@ return object.define {
   powers = {
     -- The planets leave their arms and race.
     object.power {
-      name = "Leap year", level = 15, strength = 36, volume = 10, sound = "CLICKY ALIEN BEAM", strike = 10, length = 54, mood = "dizzy",
+      name = "Leap year", level = 15, strength = 46, volume = 38, sound = "CLICKY ALIEN BEAM", strike = 10, length = 54, mood = "dizzy",
       play = withPlanets({ arms = m.sway(8, 48, { sx = 0.5 }, 8), corona = m.spin(2, 52, 3), sun = m.squash(10) }, function(x, y, radius)
         return function(frame)
           local out, angle = math.max(0, math.min(1, (frame - 6) / 6, (52 - frame) / 8)), frame * 42 / radius + radius
@@ -30,7 +30,7 @@ return object.define {
     },
     -- The sun goes out, eats its planets, and burps them up.
     object.power {
-      name = "Black hole", level = 55, strength = 78, volume = 16, sound = "EVIL BUZZ MOMENT", strike = 15, length = 62,
+      name = "Black hole", level = 55, strength = 82, volume = 65, sound = "EVIL BUZZ MOMENT", strike = 15, length = 62,
       play = withPlanets({
         sun = { { 9, s = 1.45 }, { 14, s = 0.05, ease = "in" }, { 52 }, { 59, s = 1, ease = "back" } },
         hole = { m.pop(14, 54), { { 14 }, { 44, s = 1.35 }, { 47, s = 1.1 } } }, swirl = m.spin(14, 56, -3, "linear"), gulp = m.wave({ sy = 1.3 }, 6),

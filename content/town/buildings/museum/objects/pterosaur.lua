@@ -10,13 +10,13 @@ return object.define {
   name = "Pterosaur",
   body = { -100, 220, 200, 110 },
   move = {
-    type = "swing", strength = 22, sound = "BIRD FLAP", length = 12,
+    type = "swing", strength = 15, sound = "BIRD FLAP", length = 12,
     play = { leftWing = m.wave({ r = 30 }, 12), rightWing = m.wave({ r = -30 }, 12), beak = { { 6, r = 20 } } },
   },
   powers = {
     -- It strains, and lays an egg from a height.
     object.power {
-      name = "Egg drop", level = 15, strength = 40, volume = 12, sound = "EGG CRACK", strike = 26, length = 52, mood = "laugh",
+      name = "Egg drop", level = 15, strength = 50, volume = 42, sound = "EGG CRACK", strike = 26, length = 52, mood = "laugh",
       play = {
         bird = { { { 11, sx = 1.12, sy = 0.82 }, { 14, sx = 0.92, sy = 1.1, y = -18 }, { 24, rest = true, ease = "elastic" } },
                  m.shake(4, 12) },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- It dives at the visitors, all beak.
     object.power {
-      name = "Nosedive", level = 50, strength = 80, volume = 26, sound = "BIG BIRD", strike = 18, length = 56, rays = false,
+      name = "Nosedive", level = 50, strength = 83, volume = 76, sound = "BIG BIRD", strike = 18, length = 56, rays = false,
       play = {
         bird = { { 11, y = -50, s = 0.85 }, { 18, y = 170, s = 1.4, ease = "in" }, { 38, y = 150 }, { 50, rest = true } },
         gullet = { m.pop(14, 44), { { 11, y = -50 }, { 18, y = 160, ease = "in" }, { 38, y = 140 }, { 50, y = 0 } },

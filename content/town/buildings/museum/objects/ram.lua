@@ -8,12 +8,12 @@ local rolling = m.spin(1, 13, 0.5, "linear")
 return object.define {
   id = 17,
   name = "Battering ram",
-  move = { type = "slide", strength = 22, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
+  move = { type = "slide", strength = 15, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
            play = { backWheel = rolling, frontWheel = rolling, log = m.wave({ x = 8 }, 12), ropes = m.wave({ skew = -16 }, 12) } },
   powers = {
     -- A very small castle turns up to be knocked at, and surrenders.
     object.power {
-      name = "Knock knock", level = 5, strength = 24, volume = 10,
+      name = "Knock knock", level = 5, strength = 36, volume = 32,
       sound = "LID SLAM", strike = 18, length = 56, mood = "laugh",
       play = {
         gate = { m.pop(2, 54), m.wobble(18, 34, { skew = -14 }, 6) },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- It grows its fleece back, jumps out of the cart, paws the ground and charges both ways.
     object.power {
-      name = "Rampage", level = 35, strength = 60, volume = 30,
+      name = "Rampage", level = 35, strength = 66, volume = 66,
       sound = "SMASH CRACK", strike = 24, length = 68,
       play = {
         fleece = m.pop(5, 64), glare = m.show(6, 62), ropes = m.hide(6, 63),

@@ -12,7 +12,7 @@ return object.define {
   powers = {
     -- It rings up a fright, and the bill runs to the floor.
     object.power {
-      name = "Your bill", level = 0, strength = 20, volume = 12, sound = "BELL RING", strike = 13, length = 48, mood = "sly",
+      name = "Your bill", level = 0, strength = 33, volume = 32, sound = "BELL RING", strike = 13, length = 48, mood = "sly",
       play = {
         crank = m.spin(2, 13, 2),
         keys = m.sway(2, 13, { y = 3 }, 3),
@@ -25,7 +25,7 @@ return object.define {
     },
     -- It becomes a slot machine, and three skulls come up.
     object.power {
-      name = "Jackpot", level = 25, strength = 48, volume = 18, sound = "COINS BOUNCE", strike = 24, length = 62, mood = "laugh",
+      name = "Jackpot", level = 25, strength = 56, volume = 52, sound = "COINS BOUNCE", strike = 24, length = 62, mood = "laugh",
       play = {
         crank = { { 4, r = -20 }, { 9, r = 100, ease = "in" }, { 18, r = 0, ease = "elastic" } },
         reels = m.pop(3, 56),

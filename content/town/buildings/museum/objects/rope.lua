@@ -7,13 +7,13 @@ return object.define {
   id = 3,
   name = "Velvet rope",
   move = {
-    type = "slide", strength = 16, sound = "METAL RATTLE 1", length = 12,
+    type = "slide", strength = 11, sound = "METAL RATTLE 1", length = 12,
     play = { near = m.hop(1, 6, 10), far = m.hop(7, 12, 10), sign = m.wave({ r = 14 }, 12), cord = m.wave({ sy = 1.15 }, 6) },
   },
   powers = {
     -- The posts turn the rope, and the notice skips.
     object.power {
-      name = "Skipping", level = 10, strength = 30, sound = "WHISTLE HOP", strike = 10, length = 50, mood = "laugh",
+      name = "Skipping", level = 10, strength = 41, volume = 25, sound = "WHISTLE HOP", strike = 10, length = 50, mood = "laugh",
       play = {
         cord = function(frame)
           if frame < 5 or frame > 47 then return end
@@ -26,7 +26,7 @@ return object.define {
     },
     -- The rope slips its hook and rears up as a cobra.
     object.power {
-      name = "Queue cobra", level = 60, strength = 74, volume = 10, sound = "STEAM HISS PUFF", strike = 22, length = 58,
+      name = "Queue cobra", level = 60, strength = 78, volume = 57, sound = "STEAM HISS PUFF", strike = 22, length = 58,
       play = {
         cord = m.hide(5, 53),
         sign = { { 4 }, { 11, y = 12, r = -12, ease = "bounce" }, { 50 } },

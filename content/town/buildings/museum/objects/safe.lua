@@ -10,7 +10,7 @@ return object.define {
   name = "Safe",
   powers = {
     object.power {
-      name = "Alarm", level = 0, strength = 18, volume = 20, sound = "PHONE RING", strike = 13, length = 44, mood = "gape",
+      name = "Alarm", level = 0, strength = 31, volume = 31, sound = "PHONE RING", strike = 13, length = 44, mood = "gape",
       play = {
         dial = { { 5, r = 140 }, { 9, r = -90 }, { 12, r = 0 } }, handle = m.spin(12, 40, 3),
         box = { m.squash(13, 0.1), m.shake(14, 36) },
@@ -19,7 +19,7 @@ return object.define {
     },
     -- The savings get out and stampede.
     object.power {
-      name = "Bank run", level = 25, strength = 48, volume = 12, sound = "CLICKY BOUNCE", strike = 13, length = 56, mood = "sad",
+      name = "Bank run", level = 25, strength = 56, volume = 46, sound = "CLICKY BOUNCE", strike = 13, length = 56, mood = "sad",
       play = {
         handle = m.spin(2, 11), box = m.sway(2, 12, { sx = 1.1, sy = 0.94 }, 4),
         door = { { 11 }, { 15, sx = OPEN, ease = "back" }, { 46 }, { 51, sx = 1, ease = "bounce" } },
@@ -32,7 +32,7 @@ return object.define {
     },
     -- It takes a deposit: one gulp, a good chew, and the wrapper spat out.
     object.power {
-      name = "Safe deposit", level = 55, strength = 80, volume = 18, sound = "METAL SNAP CRACK", strike = 26, length = 70,
+      name = "Safe deposit", level = 55, strength = 83, volume = 68, sound = "METAL SNAP CRACK", strike = 26, length = 70,
       play = {
         box = { { { 9, r = -8 }, { 14, r = 6, s = 1.2 }, { 25 }, { 28, r = 0, s = 1.1, sx = 1.15 }, { 48 },
                 { 52, sx = 0.9, sy = 1.15, r = 8 }, { 64, rest = true } },

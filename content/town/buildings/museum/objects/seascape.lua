@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- The frame tips, and the sea runs out with the boat on it.
     object.power {
-      name = "Watercolour", level = 10, strength = 34, volume = 12, sound = "WATER SHOOT", strike = 11, length = 54, mood = "gape",
+      name = "Watercolour", level = 10, strength = 45, volume = 39, sound = "WATER SHOOT", strike = 11, length = 54, mood = "gape",
       play = {
         all = { { 6, r = -6 }, { 11, r = 10, ease = "back" }, { 42 } },
         sea = { { 12 }, { 32, sy = 0.1 }, { 40 }, { 48, sy = 1, ease = "back" } },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- A fin crosses the picture, and what it belongs to comes up under the boat.
     object.power {
-      name = "Deep end", level = 55, strength = 78, volume = 18, sound = "MERMAID SPLASH", strike = 20, length = 60,
+      name = "Deep end", level = 55, strength = 82, volume = 67, sound = "MERMAID SPLASH", strike = 20, length = 60,
       play = {
         gloom = m.show(4, 54),
         fin = { m.pop(3, 18), { { 16, x = -44, ease = "linear" } } },

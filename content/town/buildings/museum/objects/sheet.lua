@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- A grand unveiling, of very little.
     object.power {
-      name = "Unveiling", level = 0, strength = 16, volume = 10, sound = "LITTLE BIRD", strike = 18, length = 52, mood = "laugh",
+      name = "Unveiling", level = 0, strength = 29, volume = 27, sound = "LITTLE BIRD", strike = 18, length = 52, mood = "laugh",
       play = {
         cloth = { { { 10, sy = 0.88, y = 8 }, { 17, x = -74, y = -110, r = -50, s = 0.7, ease = "back" }, { 38 }, { 47, rest = true } },
                   m.shake(2, 10), m.sway(17, 40, { skew = 16 }, 8) },
@@ -19,7 +19,7 @@ return object.define {
     },
     -- The oldest costume there is, and the feet run for it.
     object.power {
-      name = "The classic", level = 40, strength = 60, volume = 14, sound = "SHORT GHOST REACH", strike = 14, length = 60,
+      name = "The classic", level = 40, strength = 66, volume = 54, sound = "SHORT GHOST REACH", strike = 14, length = 60,
       play = {
         cloth = { { { 12, sy = 0.6, sx = 1.25, y = 30 }, { 52 }, { 58, rest = true, ease = "back" } }, m.hide(14, 52) },
         spook = { m.show(14, 52), { { 13, s = 0.6 }, { 18, s = 1.15, y = -20, ease = "back" }, { 46 }, { 53, s = 0.6, y = 20 } },

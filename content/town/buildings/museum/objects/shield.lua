@@ -17,7 +17,7 @@ return object.define {
   body = { -58, -98, 116, 100 },
   powers = {
     object.power {
-      name = "Duel", level = 10, strength = 32, volume = 14, sound = "LAMP CLANK", strike = 13, length = 50, mood = "gape",
+      name = "Duel", level = 10, strength = 43, volume = 40, sound = "LAMP CLANK", strike = 13, length = 50, mood = "gape",
       play = {
         leftSword = fencing(1), rightSword = fencing(-1),
         shield = { { 11 }, { 14, y = 22, sy = 0.85 }, { 18 }, { 21, y = -30, sy = 1 }, { 27 }, { 30, y = 22, sy = 0.85 }, { 40 } },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- The little lion outgrows its shield.
     object.power {
-      name = "Lion rampant", level = 50, strength = 70, volume = 26, sound = "DINO BITE", strike = 15, length = 54,
+      name = "Lion rampant", level = 50, strength = 75, volume = 71, sound = "DINO BITE", strike = 15, length = 54,
       play = {
         shield = { { 8, s = 0.8 }, { 14, s = 1.2, sx = 0, ease = "in" }, { 45 }, { 51, rest = true, ease = "back" } },
         lion = { m.pop(13, 48), { { 14 }, { 20, s = 1.25, y = 16 }, { 40 } }, m.sway(18, 44, { r = 10 }, 13) },

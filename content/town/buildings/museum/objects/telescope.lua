@@ -18,7 +18,7 @@ return object.define {
   powers = {
     -- It looks back.
     object.power {
-      name = "Peeping", level = 0, strength = 22, sound = "PLOP WOBBLE", strike = 12, length = 50, mood = "sly",
+      name = "Peeping", level = 0, strength = 34, volume = 20, sound = "PLOP WOBBLE", strike = 12, length = 50, mood = "sly",
       play = {
         tube = { { 9, r = -10, sx = 0.85 }, { 14, r = 34, sx = 1, ease = "back" }, { 27 }, { 28, sx = -1, r = -34, ease = "snap" }, { 39 },
                  { 40, sx = 1, r = 20, ease = "snap" } },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- It runs out to four times its length, at head height, twice.
     object.power {
-      name = "Close-up", level = 20, strength = 46, volume = 14, sound = "CLUNKY HANDLE", strike = 13, length = 52,
+      name = "Close-up", level = 20, strength = 55, volume = 47, sound = "CLUNKY HANDLE", strike = 13, length = 52,
       play = {
         tube = { { { 10, r = 25, x = -16 }, { 14, x = 6 }, { 25 }, { 26, sx = -1, r = -25, x = -6, ease = "snap" }, { 45 },
                    { 46, sx = 1, r = 16, x = 0, ease = "snap" } } },
@@ -41,7 +41,7 @@ return object.define {
     },
     -- It brings the moon much too close, and the moon was asleep.
     object.power {
-      name = "Moonstruck", level = 80, strength = 96, volume = 30, sound = "FOGHORN BLAST", strike = 22, length = 66, mood = "gape",
+      name = "Moonstruck", level = 80, strength = 97, volume = 88, sound = "FOGHORN BLAST", strike = 22, length = 66, mood = "gape",
       play = {
         tube = { { { 18, r = -14, sx = 1.2 }, { 23, r = 40, sx = 0.8, ease = "back" }, { 52 } }, m.shake(6, 20) },
         moon = { { { 4, show = true, s = 0.1, x = 40, y = -50, ease = "snap" }, { 22, s = 1.2, x = 40, y = 40, ease = "in" }, { 50 },

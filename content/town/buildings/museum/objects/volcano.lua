@@ -17,12 +17,12 @@ local function running(home) return { m.show(11, home - 2), m.at { sx = 0.7 }, m
 return object.define {
   id = 33,
   name = "Model volcano",
-  move = { type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 1", length = 10,
+  move = { type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 1", length = 10,
            play = { cone = m.wave({ skew = 8 }, 10), west = m.hop(1, 11, 10), east = m.hop(1, 11, 6, 2) } },
   powers = {
     -- It hiccups smoke rings, and the village does not wait to see what follows.
     object.power {
-      name = "Evacuation", level = 5, strength = 25,
+      name = "Evacuation", level = 5, strength = 37, volume = 22,
       sound = "STEAM HISS PUFF", strike = 10, length = 54, mood = "gape",
       play = {
         cone = { m.squash(HICCUPS[1], 0.3), m.sway(15, 34, { sy = 1.25, sx = 0.85 }, 9, 0.75) },
@@ -35,7 +35,7 @@ return object.define {
     },
     -- The lava stands up in person, and ruins a marshmallow.
     object.power {
-      name = "Hot temper", level = 30, strength = 58, volume = 24,
+      name = "Hot temper", level = 30, strength = 65, volume = 63,
       sound = "FIRE BOIL", strike = 14, length = 64,
       play = {
         cone = { m.shake(2, 13, 3), m.squash(14, 0.35) }, icing = { { 14 }, { 40, sy = 1.35 }, { 56 } },

@@ -13,7 +13,7 @@ return object.define {
   powers = {
     -- Its stripes drop off, and show what it wears underneath.
     object.power {
-      name = "Strip stripes", level = 0, strength = 18, sound = "WHISTLE DIP", strike = 10, length = 50, mood = "gape",
+      name = "Strip stripes", level = 0, strength = 31, volume = 19, sound = "WHISTLE DIP", strike = 10, length = 50, mood = "gape",
       play = {
         beast = m.shake(2, 10),
         stripe1 = slipping(1), stripe2 = slipping(2), stripe3 = slipping(3), stripe4 = slipping(4), stripe5 = slipping(5),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- Two hands play its side like a piano.
     object.power {
-      name = "Black & white", level = 25, strength = 46, volume = 16, sound = "PIANO SCALE", strike = 12, length = 52, mood = "laugh",
+      name = "Black & white", level = 25, strength = 55, volume = 49, sound = "PIANO SCALE", strike = 12, length = 52, mood = "laugh",
       play = {
         keyboard = m.pop(4, 47),
         face = { { 6, y = 50 }, { 44 } },
@@ -36,7 +36,7 @@ return object.define {
     },
     -- It keels over and is buried. Lightning strikes the grave, and James comes back up, not quite himself.
     object.power {
-      name = "Rise again", level = 60, strength = 86, volume = 24,
+      name = "Rise again", level = 60, strength = 88, volume = 77,
       sound = "HORSE NEIGH", strike = 34, length = 90,
       play = {
         beast = { { { 4, y = -20 }, { 9, sy = -0.9, y = -112, ease = "in" }, { 12 }, { 18, sy = -0.1, y = -14, sx = 0.7 }, { 82 },

@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 116,
   name = "Accordion",
-  move = { type = "float", strength = 15, sound = "WOODEN CLACK RATTLE", length = 14,
+  move = { type = "float", strength = 10, sound = "WOODEN CLACK RATTLE", length = 14,
            play = { bellows = m.wave({ sx = 1.25 }, 14), bass = m.wave({ x = -7 }, 14), treble = m.wave({ x = 7 }, 14) } },
   powers = {
     -- It draws a long breath and plays itself.
     object.power {
-      name = "Shanty", level = 10, strength = 30, volume = 22, sound = "ORGAN BLAST", strike = 14, length = 52, mood = "gape",
+      name = "Shanty", level = 10, strength = 41, volume = 41, sound = "ORGAN BLAST", strike = 14, length = 52, mood = "gape",
       play = {
         all = p.drift(2, 10, 43, { y = -50 }),
         bellows = { { 11, morph = 1 }, { 15, morph = 0, ease = "in" }, { 23, morph = 1 }, { 29, morph = 0 }, { 36, morph = 1 }, { 42, morph = 0 } },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- It puts out feet and humps along as a centipede.
     object.power {
-      name = "Centipede", level = 50, strength = 64, volume = 12, sound = "BUG SCUTTLE", strike = 14, length = 62,
+      name = "Centipede", level = 50, strength = 70, volume = 54, sound = "BUG SCUTTLE", strike = 14, length = 62,
       play = {
         all = { { 10, x = -20 }, { 14, y = -18 }, { 32, x = 110 }, { 36, sx = -1 }, { 50, x = 0 }, { 54, sx = 1 } },
         bellows = { p.hold(13, 52, { morph = 1 }), m.sway(16, 52, { sy = 1.18 }, 7) },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It flexes its flukes and tosses its own stock like a dumb-bell.
     object.power {
-      name = "Strongman", level = 15, strength = 34, volume = 10, sound = "LAMP CLANK", strike = 14, length = 54, mood = "sly",
+      name = "Strongman", level = 15, strength = 45, volume = 37, sound = "LAMP CLANK", strike = 14, length = 54, mood = "sly",
       play = {
         left = { p.hold(14, 42, { r = -6, x = -8, y = -56 }, { r = -24 }), m.sway(16, 42, { r = 10 }, 12) },
         right = { p.hold(14, 42, { r = 6, x = 8, y = -56 }, { r = 24 }), m.sway(16, 42, { r = -10 }, 12) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It weighs itself, and swims off through the air as a manta ray.
     object.power {
-      name = "Anchors away", level = 60, strength = 76, volume = 12, sound = "SHORT GHOST REACH", strike = 16, length = 66,
+      name = "Anchors away", level = 60, strength = 94, volume = 100, sound = "SHORT GHOST REACH", strike = 16, length = 66,
       play = {
         all = { { 12, sy = 0.8, sx = 1.1 }, { 19, y = -90, sy = 1, sx = 1, ease = "out" }, { 32, x = 120, y = -60, r = 24 },
                 { 46, x = 10, y = -110, r = -22 }, { 53, x = 0, r = 0 }, { 58, y = 0, ease = "in" } },

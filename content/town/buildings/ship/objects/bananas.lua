@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 130,
   name = "Bananas",
-  move = { type = "swing", strength = 14, sound = "ROPE CREAK", length = 12,
+  move = { type = "swing", strength = 10, sound = "ROPE CREAK", length = 12,
            play = { thumb = m.wave({ r = 12 }, 12), little = m.wave({ r = 12 }, 12), middle = m.wave({ r = 8 }, 12, 0.2) } },
   powers = {
     -- One peels itself, finds that it has nothing on, and screams.
     object.power {
-      name = "Peel", level = 15, strength = 34, volume = 20, sound = "GIRL SCREAM", strike = 18, length = 52, mood = "laugh",
+      name = "Peel", level = 15, strength = 45, volume = 45, sound = "GIRL SCREAM", strike = 18, length = 52, mood = "laugh",
       play = {
         hand = p.hold(18, 42, { s = 1.35 }), middle = { m.shake(2, 10), m.hide(11, 45) }, peel = { m.show(11, 45), { { 10, sx = 0.3 }, { 17, sx = 1 }, { 41 }, { 46, sx = 0.3 } } },
         fruit = { m.show(11, 45), { { 10, sy = 0.6 }, { 17 }, { 20, sy = 1.2, sx = 1.3 }, { 41 }, { 46, sy = 0.6, sx = 1 } }, m.sway(18, 42, { r = 16 }, 5) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It is a hand, after all: it comes down and snatches at hats.
     object.power {
-      name = "Helping hand", level = 55, strength = 72, volume = 8, sound = "STRETCH SNAP", strike = 16, length = 60,
+      name = "Helping hand", level = 55, strength = 76, volume = 54, sound = "STRETCH SNAP", strike = 16, length = 60,
       play = {
         rope = { { 12, sy = 0.5 }, { 20, sy = 2.4, ease = "in" }, { 30, sy = 1.4 }, { 38, sy = 2.4 }, { 46 }, { 54, sy = 1 } }, cuff = m.pop(6, 54),
         hand = { { 12, y = -22, s = 1.2 }, { 20, y = 60, s = 1.45, r = 24, ease = "in" }, { 30, y = 18, r = 0 }, { 38, y = 60, r = -24 }, { 46 }, { 54, rest = true } },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The needle drops, and a small cross cloud comes out to rain on someone.
     object.power {
-      name = "Drizzle", level = 0, strength = 16, sound = "WATER DRIP", strike = 16, length = 54, mood = "sad",
+      name = "Drizzle", level = 0, strength = 29, volume = 17, sound = "WATER DRIP", strike = 16, length = 54, mood = "sad",
       play = {
         needle = p.hold(8, 44, { r = -90 }), mercury = p.hold(8, 44, { sy = 0.2 }), case = m.squash(10, 0.1),
         cloud = { m.pop(9, 50), { { 9 }, { 16, x = 110, y = -50, s = 1.2, ease = "out" }, { 44, x = 124 } }, m.sway(16, 46, { sx = 1.08 }, 7) },
@@ -19,7 +19,7 @@ return object.define {
     },
     -- It spins up into a waterspout, with whatever it has picked up on the way.
     object.power {
-      name = "Hurricane", level = 35, strength = 55, volume = 26, sound = "THUNDER STRIKE", strike = 16, length = 62, mood = "dizzy",
+      name = "Hurricane", level = 35, strength = 62, volume = 62, sound = "THUNDER STRIKE", strike = 16, length = 62, mood = "dizzy",
       play = {
         needle = m.spin(2, 54, -8), mercury = p.drift(2, 12, 50, { sy = 1.8 }),
         all = { { 14 }, { 32, x = 130 }, { 40 }, { 54, x = 0 } },

@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 128,
   name = "Pickle barrel",
-  move = { type = "slide", strength = 18, sound = "CLUNKY ROTATE", length = 12,
+  move = { type = "slide", strength = 13, sound = "CLUNKY ROTATE", length = 12,
            play = { all = m.wave({ r = 6 }, 12), lid = m.hop(1, 13, 10, 2) } },
   powers = {
     -- The gherkins have fermented.
     object.power {
-      name = "In a pickle", level = 0, strength = 21, volume = 12, sound = "BONGO", strike = 14, length = 50, mood = "gape",
+      name = "In a pickle", level = 0, strength = 34, volume = 32, sound = "BONGO", strike = 14, length = 50, mood = "gape",
       play = {
         cask = { { 12, sx = 1.35, sy = 0.9 }, { 15, sx = 0.85, sy = 1.1, ease = "out" }, { 30, rest = true, ease = "elastic" } },
         lid = { m.shake(2, 13), p.drift(2, 12, 13, { y = 9 }), m.hop(14, 42, 130), m.spin(14, 42, 2, "linear") },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- The biggest of them has turned pirate, and dances a jig.
     object.power {
-      name = "Old Gherkin", level = 35, strength = 54, volume = 14, sound = "XYLOPHONE", strike = 15, length = 62, mood = "laugh",
+      name = "Old Gherkin", level = 35, strength = 61, volume = 51, sound = "XYLOPHONE", strike = 15, length = 62, mood = "laugh",
       play = {
         all = { p.hold(15, 52, { y = -42 }, { sy = 0.85 }), m.hop(20, 50, 14, 3), m.sway(20, 52, { r = 9, x = 24 }, 20) },
         lid = { p.hold(15, 52, { y = -70 }), m.sway(18, 52, { r = 14 }, 10) }, pirate = p.emerge(15, 52, { sy = 0.1 }), legs = m.pop(14, 56),

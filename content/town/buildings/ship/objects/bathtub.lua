@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 120,
   name = "Bathtub",
-  move = { type = "slide", strength = 20, sound = "CLANKY METAL RATTLE", length = 8,
+  move = { type = "slide", strength = 14, sound = "CLANKY METAL RATTLE", length = 8,
            play = { near = m.wave({ r = 26 }, 8), off = m.wave({ r = -26 }, 8), foam = m.wave({ skew = 20 }, 8) } },
   powers = {
     -- A fin circles the bath. It is strapped to a duck.
     object.power {
-      name = "Shark!", level = 15, strength = 36, volume = 10, sound = "SQUEAKY STRETCH", strike = 30, length = 58, mood = "laugh",
+      name = "Shark!", level = 15, strength = 46, volume = 38, sound = "SQUEAKY STRETCH", strike = 30, length = 58, mood = "laugh",
       play = {
         fin = { { 2, show = true, x = 44, sy = 0.1, ease = "snap" }, { 6, sy = 1 }, { 14, x = -44 }, { 16, sx = -1 }, { 23, x = 30 }, { 25, sx = 1 },
                 { 28, x = 0, sy = 0.1, show = false } },
@@ -22,7 +22,7 @@ return object.define {
     },
     -- It breaches and blows, a whale in enamel.
     object.power {
-      name = "Blowhole", level = 55, strength = 72, volume = 20, sound = "MERMAID SPLASH", strike = 18, length = 64,
+      name = "Blowhole", level = 55, strength = 76, volume = 66, sound = "MERMAID SPLASH", strike = 18, length = 64,
       play = {
         all = { { 14, sy = 0.85, r = -5 }, { 22, y = -70, r = 16, sy = 1, ease = "out" }, { 34, y = -50, r = -6 }, { 46, y = -66, r = 8 }, { 54, y = 0, r = 0, ease = "in" } },
         tap = p.drift(6, 12, 54, { s = 0.1 }), flukes = { m.pop(10, 57), m.sway(12, 56, { r = 18 }, 12) },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The needle creeps into the red and the whistle blows its top.
     object.power {
-      name = "Let off steam", level = 0, strength = 20, volume = 24, sound = "STEAM HISS PUFF", strike = 17, length = 52, mood = "gape",
+      name = "Let off steam", level = 0, strength = 33, volume = 33, sound = "STEAM HISS PUFF", strike = 17, length = 52, mood = "gape",
       play = {
         needle = { { 16, r = 140 }, { 40, r = 0 } }, gauge = { p.drift(2, 15, 18, { s = 1.4 }), m.shake(8, 20) },
         drum = { { 15, sx = 1.22, sy = 1.05 }, { 17 }, { 40, sx = 0.86, sy = 0.95 } }, whistle = { p.hold(17, 40, { y = -40, s = 1.4 }), m.shake(17, 40, 3) },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- Its dinner comes back.
     object.power {
-      name = "Heartburn", level = 30, strength = 52, volume = 20, sound = "TUBA BLAST", strike = 20, length = 56,
+      name = "Heartburn", level = 30, strength = 60, volume = 56, sound = "TUBA BLAST", strike = 20, length = 56,
       play = {
         drum = { { 5, sy = 1.08 }, { 8, sy = 0.96 }, { 12, sy = 1.12 }, { 17, sy = 0.85, sx = 1.15, r = 6 }, { 21, sy = 1.1, sx = 1, r = -8, ease = "out" }, { 44, rest = true } },
         door = p.hold(20, 44, { sx = -0.7 }), furnace = p.hold(20, 42, { s = 1.35 }), teeth = m.show(19, 45), stack = m.hop(20, 36, 40),
@@ -30,7 +30,7 @@ return object.define {
     },
     -- It always wanted to be a railway engine.
     object.power {
-      name = "Runaway train", level = 80, strength = 96, volume = 30, sound = "HEAVY DRILL", strike = 20, length = 70,
+      name = "Runaway train", level = 80, strength = 97, volume = 88, sound = "HEAVY DRILL", strike = 20, length = 70,
       play = {
         all = { { 8, y = -26, ease = "back" }, { 19, x = 40, r = 10 }, { 36, x = -240, r = -4, ease = "in" }, { 41, x = -260, r = -14, ease = "out" }, { 60, x = 0, r = 0 }, { 62 }, { 67, y = 0 } },
         wheels = { m.pop(4, 66), m.at { z = 1 } }, leading = m.spin(8, 60, -5), driving = m.spin(8, 60, -5),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The cork goes round the cabin and home again.
     object.power {
-      name = "Uncork", level = 0, strength = 18, volume = 14, sound = "CORK POP", strike = 13, length = 44, mood = "gape",
+      name = "Uncork", level = 0, strength = 31, volume = 31, sound = "CORK POP", strike = 13, length = 44, mood = "gape",
       play = {
         bottle = { { 11, sy = 1.3, sx = 0.9 }, { 14, sy = 0.9, sx = 1.1, x = -12 }, { 24, rest = true, ease = "elastic" } },
         cork = { { 12, x = 5 }, { 17, x = 200, y = -40, r = 200, s = 1.4, ease = "linear" }, { 22, x = 60, y = -160, r = 400, ease = "linear" },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- Her weather gets out.
     object.power {
-      name = "Squall", level = 25, strength = 46, volume = 22, sound = "THUNDER STRIKE", strike = 16, length = 56, mood = "dizzy",
+      name = "Squall", level = 25, strength = 55, volume = 55, sound = "THUNDER STRIKE", strike = 16, length = 56, mood = "dizzy",
       play = {
         cork = p.hold(8, 48, { x = 20, y = 34, r = 90 }), bottle = m.sway(4, 50, { r = 14 }, 14), sea = m.sway(4, 50, { sy = 1.7, skew = 20 }, 7),
         model = { m.hop(16, 44, 12, 2), m.sway(4, 50, { r = 34 }, 14) },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- She sails out at last, and fires on her captain.
     object.power {
-      name = "Mutiny", level = 55, strength = 80, volume = 28, sound = "SMASH CRACK", strike = 32, length = 68,
+      name = "Mutiny", level = 55, strength = 83, volume = 78, sound = "SMASH CRACK", strike = 32, length = 68,
       play = {
         cork = p.hold(7, 60, { x = 20, y = 34, r = 90 }), bottle = p.hold(32, 50, { x = -16, r = -8 }),
         model = { { 5 }, { 11, x = 62, y = -10, s = 0.5, ease = "in" }, { 12, show = false }, { 58, show = true }, { 65, rest = true } },

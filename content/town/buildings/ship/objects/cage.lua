@@ -7,11 +7,11 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 109,
   name = "Parrot's cage",
-  move = { type = "swing", strength = 14, sound = "HINGE SQUEAK", length = 12, play = { head = m.wave({ r = 18 }, 12) } },
+  move = { type = "swing", strength = 10, sound = "HINGE SQUEAK", length = 12, play = { head = m.wave({ r = 18 }, 12) } },
   powers = {
     -- Her head shoots out on a spring.
     object.power {
-      name = "Squawk", level = 10, strength = 30, volume = 18, sound = "LITTLE BIRD", strike = 12, length = 46, mood = "gape",
+      name = "Squawk", level = 10, strength = 41, volume = 41, sound = "LITTLE BIRD", strike = 12, length = 46, mood = "gape",
       play = {
         head = { p.hold(12, 34, { x = 76, y = 14, s = 1.45 }, { x = -8, r = -20 }), m.wobble(13, 36, { y = 16, r = 20 }, 7) },
         spring = { p.emerge(12, 35, { sx = 0.1 }), m.wobble(13, 36, { r = 10 }, 7) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- She outgrows the cage, and wears it.
     object.power {
-      name = "Big Polly", level = 55, strength = 70, volume = 24, sound = "BIG BIRD", strike = 16, length = 60,
+      name = "Big Polly", level = 55, strength = 75, volume = 69, sound = "BIG BIRD", strike = 16, length = 60,
       play = {
         all = { p.hold(16, 48, { y = 44 }, { sx = 1.15, sy = 0.9 }), m.sway(18, 48, { y = 9 }, 8) },
         head = m.hide(15, 49), polly = { m.pop(14, 52), m.sway(18, 48, { r = 12 }, 16) },

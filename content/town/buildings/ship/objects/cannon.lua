@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 110,
   name = "Signal cannon",
-  move = { type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
+  move = { type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
            play = { rear = m.spin(1, 13, 0.5, "linear"), fore = m.spin(1, 13, 0.5, "linear"), barrel = m.wave({ r = 3 }, 6) } },
   powers = {
     -- A tremendous build-up; the ball rolls out and a flag says the rest.
     object.power {
-      name = "Misfire", level = 0, strength = 22, volume = 12, sound = "CORK POP", strike = 20, length = 56, mood = "sly",
+      name = "Misfire", level = 0, strength = 34, volume = 32, sound = "CORK POP", strike = 20, length = 56, mood = "sly",
       play = {
         sparkle = m.spray { from = 2, to = 14, count = 7, x = -58, y = -98, speed = 3, life = 6, size = 0.7 },
         barrel = { { 18, sx = 0.8, sy = 1.3, r = -12 }, { 21, sx = 1.1, sy = 0.9, r = 0, ease = "out" }, { 30, rest = true, ease = "elastic" } },
@@ -22,7 +22,7 @@ return object.define {
     },
     -- It rears up as a brass dragon.
     object.power {
-      name = "Fire at will", level = 30, strength = 55, volume = 26, sound = "FIRE BOIL", strike = 20, length = 62,
+      name = "Fire at will", level = 30, strength = 62, volume = 62, sound = "FIRE BOIL", strike = 20, length = 62,
       play = {
         all = p.hold(20, 44, { x = -22 }),
         barrel = { { 14, r = -38, y = -12 }, { 17 }, { 21, r = -8, x = 8, ease = "in" }, { 46, r = -16 }, { 54, rest = true } },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- Two knocks, and something looks out to see who is there.
     object.power {
-      name = "Knock knock", level = 5, strength = 24, volume = 10, sound = "WOODEN CREAKY OPEN", strike = 16, length = 54, mood = "sly",
+      name = "Knock knock", level = 5, strength = 36, volume = 32, sound = "WOODEN CREAKY OPEN", strike = 16, length = 54, mood = "sly",
       play = {
         all = m.hop(2, 14, 10, 2), lid = { { 15 }, { 22, y = -30 }, { 42 }, { 45, y = 0, ease = "in" } },
         peep = { m.show(16, 44), { { 15, sy = 0.1 }, { 22, sy = 1 }, { 42 }, { 45, sy = 0.1, ease = "in" } } },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- It puts its arms through the sides and drums on its chest.
     object.power {
-      name = "This way out", level = 30, strength = 50, volume = 22, sound = "SANDBAG HIT", strike = 14, length = 56,
+      name = "This way out", level = 30, strength = 58, volume = 57, sound = "SANDBAG HIT", strike = 14, length = 56,
       play = {
         box = m.squash(14), arms = { p.pair, p.emerge(14, 47, { sx = 0.3 }) },
         arm = { p.drift(17, 22, 42, { r = 70, x = 8, y = -14, z = 1 }), m.sway(22, 44, { r = 26 }, 6) },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- All of it stands up, with the lid for a hat.
     object.power {
-      name = "Special cargo", level = 70, strength = 90, volume = 28, sound = "BARK", strike = 18, length = 64,
+      name = "Special cargo", level = 70, strength = 92, volume = 83, sound = "BARK", strike = 18, length = 64,
       play = {
         box = { m.shake(2, 17, 4), m.squash(18) }, lid = { p.hold(18, 52, { y = -92, r = -10 }), m.sway(20, 52, { r = 8 }, 8) },
         all = p.hold(18, 52, { y = -22, s = 1.15 }, { sy = 0.8 }), beast = { p.emerge(18, 52, { sy = 0.1 }), m.sway(20, 52, { skew = 8 }, 8) },

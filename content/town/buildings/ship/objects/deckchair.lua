@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It folds itself up the wrong way, and springs out again.
     object.power {
-      name = "Fold up", level = 0, strength = 16, volume = 8, sound = "LID SLAM", strike = 12, length = 46, mood = "dizzy",
+      name = "Fold up", level = 0, strength = 29, volume = 25, sound = "LID SLAM", strike = 12, length = 46, mood = "dizzy",
       play = {
         all = { p.hold(12, 26, { y = -34 }, { sy = 0.85 }), m.hop(32, 42, 14) },
         back = { { 9, r = -10 }, { 12, r = 52, x = -36, ease = "in" }, { 19, r = 130, x = -60, y = -40 }, { 26, r = 200, x = -30, y = -110 }, { 34, r = 360, x = 0, y = 0 }, { 46 } },
@@ -22,7 +22,7 @@ return object.define {
     },
     -- Flat on the deck, it is a striped crocodile.
     object.power {
-      name = "Crocodile", level = 50, strength = 66, volume = 12, sound = "DINO BITE", strike = 24, length = 60,
+      name = "Crocodile", level = 50, strength = 71, volume = 55, sound = "DINO BITE", strike = 24, length = 60,
       play = {
         all = { { 18, x = -16 }, { 24, x = 44, ease = "in" }, { 30, x = 30 }, { 36, x = 56, ease = "in" }, { 46 } },
         canvas = { p.drift(2, 8, 50, { sy = 0.3, y = 14 }), m.hide(9, 50) }, back = { p.drift(2, 8, 50, { r = -42 }), m.hide(9, 50) },

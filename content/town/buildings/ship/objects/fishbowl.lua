@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It takes offence, and is too big for the bowl.
     object.power {
-      name = "Puff up", level = 10, strength = 32, volume = 8, sound = "SQUEAKY STRETCH", strike = 15, length = 54, mood = "gape",
+      name = "Puff up", level = 10, strength = 43, volume = 34, sound = "SQUEAKY STRETCH", strike = 15, length = 54, mood = "gape",
       play = {
         tiddler = { { 5, x = -18 }, { 7, sx = -1 }, { 11, x = 10, s = 1.3 }, { 14, x = 0, y = -34, sx = 1, show = false }, { 46, show = true }, { 52, rest = true } },
         puffer = { m.pop(14, 47), m.sway(16, 36, { s = 1.06 }, 6), { { 34 }, { 38, x = -70, y = 20, r = -120, s = 0.8 }, { 42, x = 40, y = 10, r = -280, s = 0.6 }, { 46, x = 0, y = 0, r = -360 }, { 54 } } },
@@ -19,7 +19,7 @@ return object.define {
     },
     -- A pretty little light comes out first. The rest of the fish follows.
     object.power {
-      name = "Night light", level = 60, strength = 80, volume = 14, sound = "DINO BITE", strike = 26, length = 64,
+      name = "Night light", level = 60, strength = 83, volume = 64, sound = "DINO BITE", strike = 26, length = 64,
       play = {
         lure = { p.emerge(5, 52, { s = 0.1 }), m.sway(6, 24, { r = 10 }, 9), p.hold(24, 50, { x = -56, y = 4 }) },
         angler = { p.emerge(23, 50, { s = 0.2 }), p.hold(24, 50, { x = -50, y = 20, s = 1.2 }), m.sway(28, 50, { x = 14, r = 6 }, 11) },

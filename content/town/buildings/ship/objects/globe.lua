@@ -7,11 +7,11 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 125,
   name = "Globe",
-  move = { type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 1", length = 12, play = { world = m.wave({ r = 20 }, 12) } },
+  move = { type = "slide", strength = 10, sound = "WHEEL SQUEAK RUMBLE 1", length = 12, play = { world = m.wave({ r = 20 }, 12) } },
   powers = {
     -- It spins until the continents fly off.
     object.power {
-      name = "Drift", level = 0, strength = 19, sound = "WHISTLE HOP", strike = 14, length = 52, mood = "dizzy",
+      name = "Drift", level = 0, strength = 32, volume = 19, sound = "WHISTLE HOP", strike = 14, length = 52, mood = "dizzy",
       play = {
         world = { m.spin(2, 46, 3), m.squash(14, 0.1) },
         west = { p.hold(14, 40, { x = -62, s = 1.35 }), m.spin(14, 44, -1) }, east = { p.hold(15, 38, { x = 50, y = -44, s = 1.35 }), m.spin(14, 44, 1) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- The world is the shell of a snapping turtle.
     object.power {
-      name = "Turn turtle", level = 30, strength = 50, volume = 10, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
+      name = "Turn turtle", level = 50, strength = 88, volume = 100, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
       play = {
         world = { { 8, sx = 1.25, sy = 0.85 }, { 18 }, { 25, x = -70, y = -30 }, { 44, x = -90, y = -60 }, { 56, rest = true } },
         turtle = { m.pop(8, 55), { { 18 }, { 25, x = -70, y = -30 }, { 44, x = -90, y = -60 }, { 56, rest = true } } },

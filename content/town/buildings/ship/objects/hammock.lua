@@ -7,11 +7,11 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 118,
   name = "Hammock",
-  move = { type = "swing", strength = 16, sound = "ROPE CREAK", length = 16, play = { lump = m.wave({ x = 7, r = 4 }, 16) } },
+  move = { type = "swing", strength = 11, sound = "ROPE CREAK", length = 16, play = { lump = m.wave({ x = 7, r = 4 }, 16) } },
   powers = {
     -- The last passenger has overslept by a century or so.
     object.power {
-      name = "Lie-in", level = 0, strength = 24, volume = 8, sound = "CUTE BONES RATTLE", strike = 20, length = 56, mood = "gape",
+      name = "Lie-in", level = 0, strength = 36, volume = 30, sound = "CUTE BONES RATTLE", strike = 20, length = 56, mood = "gape",
       play = {
         lump = { { 6, sy = 1.4 }, { 11, sy = 0.9 }, { 17, sy = 1.5 }, { 21, sy = 0.8, x = 14 }, { 44 } },
         snore = m.spray { from = 2, to = 12, count = 3, x = -50, y = 70, angle = -25, spread = 10, speed = 4 },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It winds itself into a cocoon, and hatches.
     object.power {
-      name = "Cocoon", level = 35, strength = 55, volume = 10, sound = "BAT ATTACK", strike = 24, length = 64,
+      name = "Cocoon", level = 35, strength = 62, volume = 47, sound = "BAT ATTACK", strike = 24, length = 64,
       play = {
         sling = { { 4, sx = -0.8 }, { 7, sx = 0.5 }, { 10, sx = -0.3, show = false }, { 55, sx = 0.2, show = true }, { 62, sx = 1, ease = "back" } },
         ropes = { { 10, sx = 0.05 }, { 55 }, { 62, sx = 1, ease = "back" } },

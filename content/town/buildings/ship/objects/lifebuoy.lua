@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It throws itself to the rescue, and comes back up its line like a yo-yo.
     object.power {
-      name = "Overboard", level = 0, strength = 18, sound = "WHISTLE DIP", strike = 11, length = 44, mood = "gape",
+      name = "Overboard", level = 0, strength = 31, volume = 19, sound = "WHISTLE DIP", strike = 11, length = 44, mood = "gape",
       play = {
         buoy = { { 8, y = -16, sy = 0.9 }, { 13, y = 112, sy = 1, ease = "in" }, { 21, y = 10, ease = "out" },
                  { 27, y = 90, ease = "in" }, { 36, y = -6, ease = "out" } },
@@ -22,7 +22,7 @@ return object.define {
     },
     -- The ring is the mouth of a lamprey.
     object.power {
-      name = "Lamprey", level = 35, strength = 52, volume = 10, sound = "SQUISHY TENTACLE", strike = 16, length = 58,
+      name = "Lamprey", level = 35, strength = 60, volume = 46, sound = "SQUISHY TENTACLE", strike = 16, length = 58,
       play = {
         buoy = { p.hold(16, 44, { x = 66, y = 16, s = 1.35 }, { x = -12, s = 0.8 }), m.sway(18, 44, { r = 9, y = 7 }, 13) },
         body = { p.emerge(15, 45, { sx = 0.1 }), m.sway(16, 46, { r = 14 }, 9) },

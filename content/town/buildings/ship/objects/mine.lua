@@ -7,11 +7,11 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 141,
   name = "Old sea mine",
-  move = { type = "float", strength = 25, sound = "EVIL BUZZ HUM", length = 10, play = { horns = m.wave({ s = 1.1 }, 10) } },
+  move = { type = "float", strength = 18, sound = "EVIL BUZZ HUM", length = 10, play = { horns = m.wave({ s = 1.1 }, 10) } },
   powers = {
     -- It ticks louder and louder, and strikes the hour.
     object.power {
-      name = "Tick tock", level = 20, strength = 45, volume = 16, sound = "LITTLE BIRD", strike = 24, length = 54, mood = "laugh",
+      name = "Tick tock", level = 20, strength = 54, volume = 48, sound = "LITTLE BIRD", strike = 24, length = 54, mood = "laugh",
       play = {
         horns = { m.sway(2, 24, { r = 14 }, 6), p.hold(24, 44, { s = 0.6, sy = 0.3, y = 12 }) }, all = { { 22, s = 1.25 }, { 25, s = 1, ease = "out" } },
         cap = p.hold(24, 44, { r = 110 }), face = p.hold(24, 44, { y = 16, s = 0.8 }), cuckoo = { p.emerge(24, 43, { sy = 0.1 }), m.sway(26, 44, { r = -22, sy = 1.2 }, 9) },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- It goes off, and the diver was right: it is an urchin.
     object.power {
-      name = "Kaboom", level = 65, strength = 88, volume = 30, sound = "SMASH CRACK", strike = 16, length = 62,
+      name = "Kaboom", level = 65, strength = 90, volume = 84, sound = "SMASH CRACK", strike = 16, length = 62,
       play = {
         horns = { { 13, s = 0.6 }, { 50 } }, blast = { m.pop(15, 26), m.at { s = 1.3 } },
         all = { { { 14, s = 0.75 }, { 17, s = 1.1, ease = "out" }, { 50 } }, m.shake(4, 15, 3), m.hop(24, 52, 60, 2), m.sway(24, 54, { x = 50 }, 30) },

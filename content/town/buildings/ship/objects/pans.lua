@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 135,
   name = "Pot rack",
-  move = { type = "swing", strength = 18, sound = "METAL RATTLE 1", length = 10,
+  move = { type = "swing", strength = 13, sound = "METAL RATTLE 1", length = 10,
            play = { ladle = m.wave({ r = 14 }, 10), frypan = m.wave({ r = 8 }, 10, 0.3), saucepan = m.wave({ r = 14 }, 10, 0.6) } },
   powers = {
     -- The ladle beats the gong, and two fried eggs stare out of it.
     object.power {
-      name = "Grub's up", level = 0, strength = 22, volume = 20, sound = "LAMP CLANK", strike = 13, length = 50, mood = "dizzy",
+      name = "Grub's up", level = 0, strength = 34, volume = 34, sound = "LAMP CLANK", strike = 13, length = 50, mood = "dizzy",
       play = {
         ladle = { { 10, r = 100 }, { 13, r = -22, ease = "in" }, { 30, r = 0, ease = "elastic" } }, frypan = m.wobble(13, 44, { r = -12, sx = 1.2 }, 4),
         saucepan = { { 13 }, { 20, r = -100, ease = "out" }, { 40, r = 0, ease = "bounce" } }, ring = m.ripple { from = 13, y = 106, count = 2 },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- They climb down as a kitchen knight, with a colander for a breastplate.
     object.power {
-      name = "Sir Saucepan", level = 45, strength = 60, volume = 22, sound = "CLANKY METAL RATTLE", strike = 16, length = 62,
+      name = "Sir Saucepan", level = 45, strength = 66, volume = 62, sound = "CLANKY METAL RATTLE", strike = 16, length = 62,
       play = {
         ribs = { p.emerge(16, 50, { sy = 0.1 }), m.at { y = 30 }, m.sway(18, 52, { skew = 12 }, 10) }, crest = m.pop(17, 53),
         frypan = { p.hold(16, 50, { y = 30 }, { y = -10 }), m.sway(18, 52, { r = 5 }, 10) },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- They race, and juggle the nuts that they shake loose.
     object.power {
-      name = "Full ahead", level = 10, strength = 30, volume = 18, sound = "ELECTRIC PUMP", strike = 12, length = 54, mood = "laugh",
+      name = "Full ahead", level = 10, strength = 41, volume = 41, sound = "ELECTRIC PUMP", strike = 12, length = 54, mood = "laugh",
       play = {
         port = { p.drift(2, 12, 44, { y = -14 }), m.sway(4, 48, { y = 30 }, 7) }, starboard = { p.drift(2, 12, 44, { y = -22 }), m.sway(4, 48, { y = -26 }, 7) },
         portRod = m.show(12, 44), starboardRod = m.show(12, 44), crank = m.spin(2, 50, 6), block = m.shake(12, 44),
@@ -19,7 +19,7 @@ return object.define {
     },
     -- They put on gloves.
     object.power {
-      name = "Old one-two", level = 50, strength = 66, volume = 16, sound = "CLICKY BOUNCE", strike = 18, length = 60,
+      name = "Old one-two", level = 50, strength = 71, volume = 59, sound = "CLICKY BOUNCE", strike = 18, length = 60,
       play = {
         all = { m.hop(4, 16, 12, 2), { { 16 }, { 19, x = -24 }, { 26 }, { 29, x = 24 }, { 36, x = 0 } }, m.hop(38, 52, 30, 2) },
         portGlove = m.pop(3, 56), starboardGlove = m.pop(5, 56), crank = m.spin(2, 56, 3),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The catch unscrews and the sea comes in.
     object.power {
-      name = "Spring a leak", level = 0, strength = 20, volume = 12, sound = "WATER SHOOT", strike = 13, length = 48, mood = "gape",
+      name = "Spring a leak", level = 0, strength = 33, volume = 32, sound = "WATER SHOOT", strike = 13, length = 48, mood = "gape",
       play = {
         catch = m.spin(2, 12, 2), glass = p.hold(13, 39, { sx = -0.7 }, { sx = 1.08 }),
         gush = { p.emerge(13, 35, { sy = 0.05 }), m.sway(14, 38, { sx = 1.08 }, 4) },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- Something very large looks in.
     object.power {
-      name = "Peekaboo", level = 30, strength = 50, sound = "HEARTBEAT", strike = 14, length = 58,
+      name = "Peekaboo", level = 30, strength = 58, volume = 35, sound = "HEARTBEAT", strike = 14, length = 58,
       play = {
         face = m.hide(6, 51), glass = p.hold(14, 48, { sx = -0.7 }),
         eye = { m.pop(5, 54), p.hold(14, 46, { s = 1.3, z = 1 }) },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- And then it tries to get in.
     object.power {
-      name = "Kraken", level = 75, strength = 92, volume = 20, sound = "SQUISHY TENTACLE", strike = 16, length = 66,
+      name = "Kraken", level = 75, strength = 93, volume = 76, sound = "SQUISHY TENTACLE", strike = 16, length = 66,
       play = {
         glass = { { { 4, s = 1.1 }, { 7, s = 1 }, { 10, s = 1.2 }, { 13, s = 1 }, { 16, sx = -0.7, ease = "out" }, { 58 } }, m.at { z = -1 } },
         arms = m.copies(6, function(number)

@@ -7,11 +7,11 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 137,
   name = "Tin of sardines",
-  move = { type = "float", strength = 12, sound = "METAL RATTLE 3", length = 8, play = { key = m.wave({ r = 25 }, 8), tin = m.wave({ skew = 5 }, 8) } },
+  move = { type = "float", strength = 8, sound = "METAL RATTLE 3", length = 8, play = { key = m.wave({ r = 25 }, 8), tin = m.wave({ skew = 5 }, 8) } },
   powers = {
     -- The lid rolls back like a quilt, and they sit up one after another.
     object.power {
-      name = "Wakey wakey", level = 0, strength = 18, sound = "ZIP FLIP", strike = 14, length = 54, mood = "laugh",
+      name = "Wakey wakey", level = 0, strength = 31, volume = 19, sound = "ZIP FLIP", strike = 14, length = 54, mood = "laugh",
       play = {
         key = { { 14, x = -88, r = -720 }, { 44 }, { 52, rest = true } }, top = { { 14, sx = 0.05 }, { 44 }, { 52, sx = 1 } },
         sleepers = m.copies(3, function(number)
@@ -21,7 +21,7 @@ return object.define {
     },
     -- They were not sardines.
     object.power {
-      name = "Piranhas", level = 50, strength = 68, volume = 14, sound = "QUICK BONE CHOMP", strike = 14, length = 62,
+      name = "Piranhas", level = 50, strength = 73, volume = 58, sound = "QUICK BONE CHOMP", strike = 14, length = 62,
       play = {
         tin = { m.sway(2, 13, { sx = 1.15, sy = 0.85 }, 4), m.squash(14) }, top = p.hold(14, 54, { r = -120 }), key = { m.hop(14, 34, 120), m.spin(14, 34, 3) },
         piranha = m.copies(7, function(number)

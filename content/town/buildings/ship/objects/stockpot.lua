@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The soup rises and carries the lid off.
     object.power {
-      name = "Boil over", level = 5, strength = 24, volume = 10, sound = "FIRE BOIL", strike = 14, length = 50, mood = "gape",
+      name = "Boil over", level = 5, strength = 36, volume = 32, sound = "FIRE BOIL", strike = 14, length = 50, mood = "gape",
       play = {
         lid = { m.hop(2, 13, 8, 3), p.hold(14, 38, { y = -46 }), m.sway(14, 42, { r = 16 }, 7) }, pot = m.squash(14, 0.12),
         froth = { p.emerge(14, 38, { sy = 0.1, sx = 0.8 }), m.sway(16, 40, { sy = 1.1 }, 7) },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- The lobster has put on a bib, and would like to see the menu.
     object.power {
-      name = "Who's dinner?", level = 28, strength = 48, volume = 12, sound = "METAL SNAP CRACK", strike = 16, length = 56, mood = "sly",
+      name = "Who's dinner?", level = 28, strength = 56, volume = 46, sound = "METAL SNAP CRACK", strike = 16, length = 56, mood = "sly",
       play = {
         lid = { { 6, y = -12 }, { 14 }, { 18, y = -70, r = 14, ease = "back" }, { 44 }, { 49, rest = true, ease = "in" } },
         lobster = { p.emerge(16, 44, { sy = 0.1, sx = 0.6 }), m.at { s = 1.2 }, m.sway(20, 44, { skew = 14 }, 16) },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- A tentacle reaches for the one missing ingredient.
     object.power {
-      name = "Chef's special", level = 55, strength = 82, volume = 16, sound = "SQUISHY TENTACLE", strike = 20, length = 70,
+      name = "Chef's special", level = 55, strength = 92, volume = 100, sound = "SQUISHY TENTACLE", strike = 20, length = 70,
       play = {
         lid = { { 5, y = -8 }, { 12, x = 70, y = -60, r = 60, ease = "out" }, { 42 }, { 46, rest = true, ease = "in" }, { 58 }, { 61, y = -60, r = 30, ease = "out" }, { 68, rest = true, ease = "in" } },
         tentacle = { p.intoThePot, m.show(8, 42) },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It swoons, melts all over the cloth and pulls itself together.
     object.power {
-      name = "Swan song", level = 20, strength = 38, volume = 8, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "sad",
+      name = "Swan song", level = 20, strength = 48, volume = 37, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "sad",
       play = {
         neck = { { 10, r = 34 }, { 14 }, { 22, r = -125, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } }, bill = p.drift(4, 10, 18, { r = -30 }),
         wing = p.hold(18, 42, { r = 50 }, { r = -30 }),
@@ -21,7 +21,7 @@ return object.define {
     },
     -- It grows more necks than a swan should have, and breathes frost.
     object.power {
-      name = "Cold snap", level = 60, strength = 80, volume = 18, sound = "GLASS CRACK", strike = 16, length = 62,
+      name = "Cold snap", level = 60, strength = 83, volume = 68, sound = "GLASS CRACK", strike = 16, length = 62,
       play = {
         neck = m.copies(4, function(number)
           return { p.hold(14 + number, 50, { r = number * 36 - 86, s = 1.3, x = number * 5 }, { sy = 0.7 }),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It rings through every speed there is, and one that there is not.
     object.power {
-      name = "Full astern", level = 5, strength = 24, volume = 20, sound = "BELL RING", strike = 10, length = 50, mood = "gape",
+      name = "Full astern", level = 5, strength = 36, volume = 36, sound = "BELL RING", strike = 10, length = 50, mood = "gape",
       play = {
         lever = { { 7, r = 50 }, { 10, r = -80, ease = "in" }, { 15, r = 80 }, { 20, r = -80 }, { 25, r = 170, ease = "back" }, { 40 } },
         needle = m.spin(8, 30, 4), face = p.drift(2, 7, 42, { s = 0.8, y = 10 }),
@@ -20,7 +20,7 @@ return object.define {
     },
     -- It loses its head and signals for help with both arms.
     object.power {
-      name = "Mayday", level = 45, strength = 58, volume = 18, sound = "PLUCK BOING", strike = 14, length = 62, mood = "dizzy",
+      name = "Mayday", level = 45, strength = 65, volume = 57, sound = "PLUCK BOING", strike = 14, length = 62, mood = "dizzy",
       play = {
         column = m.squash(14), coil = { p.emerge(14, 50, { sy = 0.1 }), m.sway(16, 50, { skew = 20 }, 12) },
         dial = { p.hold(14, 50, { y = -66 }, { y = 18 }), m.sway(16, 50, { x = 26, r = 22 }, 12) },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It draws itself out and has a good look.
     object.power {
-      name = "I spy", level = 10, strength = 32, sound = "ZIP FLIP", strike = 14, length = 54, mood = "sly",
+      name = "I spy", level = 10, strength = 43, volume = 26, sound = "ZIP FLIP", strike = 14, length = 54, mood = "sly",
       play = {
         scope = { { 10, r = 24 }, { 15, r = -8 }, { 26 }, { 32, r = 14 }, { 39, r = -16 }, { 44 } },
         second = p.hold(13, 44, { x = -44 }), third = p.hold(15, 42, { x = -20 }, { x = 12 }),
@@ -19,7 +19,7 @@ return object.define {
     },
     -- It stalks off on its tripod as a long-legged bird, and pecks.
     object.power {
-      name = "Wader", level = 50, strength = 68, volume = 18, sound = "BIG BIRD", strike = 16, length = 66,
+      name = "Wader", level = 50, strength = 88, volume = 100, sound = "BIG BIRD", strike = 16, length = 66,
       play = {
         all = { { 16 }, { 34, x = -90, ease = "linear" }, { 44 }, { 58, x = 0 } },
         tripod = p.hold(14, 56, { sy = 1.7 }, { sy = 0.8 }), stride = m.sway(16, 58, { r = -28 }, 10), trail = m.sway(16, 58, { r = 24 }, 10),

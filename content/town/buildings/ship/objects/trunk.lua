@@ -7,12 +7,12 @@ local p = require "town.buildings.ship.poses"
 return object.define {
   id = 108,
   name = "Steamer trunk",
-  move = { type = "slide", strength = 16, sound = "WOOD CREAK", length = 10,
+  move = { type = "slide", strength = 11, sound = "WOOD CREAK", length = 10,
            play = { all = m.wave({ r = 2 }, 10), lid = { { 5, r = -10 } } } },
   powers = {
     -- The long underwear gets up and dances a hornpipe.
     object.power {
-      name = "Unpack", level = 0, strength = 20, volume = 8, sound = "PLUCK BOING", strike = 13, length = 52, mood = "laugh",
+      name = "Unpack", level = 0, strength = 33, volume = 28, sound = "PLUCK BOING", strike = 13, length = 52, mood = "laugh",
       play = {
         all = m.squash(13, 0.12), lid = p.hold(12, 44, { r = -115 }),
         johns = { p.emerge(14, 40, { sy = 0.1, sx = 0.6 }), m.sway(16, 40, { skew = 14 }, 10) },
@@ -22,7 +22,7 @@ return object.define {
     },
     -- A hermit crab has moved in.
     object.power {
-      name = "Stowaway", level = 30, strength = 48, volume = 10, sound = "WOODEN CLACK RATTLE", strike = 16, length = 62,
+      name = "Stowaway", level = 30, strength = 56, volume = 44, sound = "WOODEN CLACK RATTLE", strike = 16, length = 62,
       play = {
         all = { p.hold(16, 50, { y = -40 }, { sy = 0.85 }), m.sway(20, 50, { x = 30 }, 20) },
         legs = { p.pair, p.emerge(16, 51, { s = 0.4 }) },

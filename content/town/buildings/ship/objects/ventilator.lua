@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It fills its lungs and lets the harbour know.
     object.power {
-      name = "Foghorn", level = 5, strength = 22, volume = 28, sound = "FOGHORN BLAST", strike = 16, length = 50, mood = "gape",
+      name = "Foghorn", level = 5, strength = 34, volume = 34, sound = "FOGHORN BLAST", strike = 16, length = 50, mood = "gape",
       play = {
         pipe = { { 13, morph = 1 }, { 16 }, { 38, morph = 0, sx = 0.8 } },
         cowl = { p.hold(16, 38, { r = -8, s = 1.15 }, { r = 24, s = 0.85 }), m.shake(16, 38) },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- There was a gull nesting in it.
     object.power {
-      name = "Atishoo", level = 28, strength = 45, volume = 18, sound = "SNEEZE", strike = 24, length = 56,
+      name = "Atishoo", level = 28, strength = 54, volume = 50, sound = "SNEEZE", strike = 24, length = 56,
       play = {
         cowl = { { 7, r = 16 }, { 11, r = 6 }, { 20, r = 46, y = -8 }, { 24, r = -40, x = -8, y = 8, ease = "in" }, { 42, rest = true, ease = "elastic" } },
         mouth = { { 20, sy = 1.25 }, { 24, sy = 0.7, sx = 1.3 }, { 34, rest = true } },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- The pipe goes on and on, and is a sea serpent.
     object.power {
-      name = "Sea serpent", level = 70, strength = 86, volume = 20, sound = "DARK GHOST BREATH", strike = 18, length = 64,
+      name = "Sea serpent", level = 70, strength = 88, volume = 73, sound = "DARK GHOST BREATH", strike = 18, length = 64,
       play = {
         neck = p.emerge(14, 52, { s = 0.1 }),
         cowl = { p.hold(14, 52, { x = -44, y = -100, s = 1.25 }, { y = 14 }), m.sway(18, 52, { r = 22 }, 17, 0.5) },

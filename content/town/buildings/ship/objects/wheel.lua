@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It spins so hard that it comes off and bowls round the deck.
     object.power {
-      name = "Hard a-port", level = 0, strength = 22, volume = 10, sound = "CARTOON SPIN", strike = 12, length = 54, mood = "dizzy",
+      name = "Hard a-port", level = 0, strength = 34, volume = 30, sound = "CARTOON SPIN", strike = 12, length = 54, mood = "dizzy",
       play = {
         wheel = { { 9, r = 50 }, { 30, r = -700, ease = "linear" }, { 48, r = 0, ease = "out" } },
         helm = { { 13 }, { 22, x = -70, y = 36, ease = "in" }, { 30, x = -140, ease = "out" }, { 39, x = -60, ease = "in" }, { 44, x = -14, y = -34, ease = "out" }, { 48, rest = true, ease = "in" } },
@@ -19,7 +19,7 @@ return object.define {
     },
     -- It fires off its handles, and grows a new set.
     object.power {
-      name = "All hands", level = 25, strength = 46, volume = 12, sound = "STAB", strike = 16, length = 50,
+      name = "All hands", level = 25, strength = 55, volume = 45, sound = "STAB", strike = 16, length = 50,
       play = {
         wheel = m.spin(2, 30, 2), helm = p.hold(16, 20, { s = 1.15 }, { s = 0.8 }),
         handles = { { 15 }, { 16, s = 0.6, show = false }, { 36, show = true }, { 44, s = 1, ease = "back" } },
@@ -33,7 +33,7 @@ return object.define {
     },
     -- It climbs to the ceiling on eight spokes and drops.
     object.power {
-      name = "Eight legs", level = 80, strength = 94, volume = 16, sound = "EVIL BUZZ MOMENT", strike = 26, length = 68,
+      name = "Eight legs", level = 80, strength = 95, volume = 73, sound = "EVIL BUZZ MOMENT", strike = 26, length = 68,
       play = {
         helm = { { 6 }, { 18, y = -90 }, { 23 }, { 27, y = 14, s = 1.35, ease = "in" }, { 36, y = -20, ease = "elastic" }, { 54 }, { 62, rest = true } },
         post = p.drift(8, 18, 54, { sy = 0.2 }),

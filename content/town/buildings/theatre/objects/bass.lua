@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- A glove draws the strings like a bow and lets go.
     object.power {
-      name = "Highly strung", level = 0, strength = 19, volume = 14, sound = "PLUCK BOING", strike = 18, length = 48,
+      name = "Highly strung", level = 0, strength = 32, volume = 32, sound = "PLUCK BOING", strike = 18, length = 48,
       mood = "dizzy",
       play = {
         finger = { m.pop(2, 24), { { 6, x = -12 }, { 17, x = 76 }, { 24, x = 100, y = -20, r = 30 }, { 48 } } },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- It opens like a coffin on a former player, who fiddles on his ribs.
     object.power {
-      name = "Decomposer", level = 28, strength = 48, volume = 10, sound = "STRING MUSIC", strike = 20, length = 66,
+      name = "Decomposer", level = 28, strength = 56, volume = 44, sound = "STRING MUSIC", strike = 20, length = 66,
       mood = "laugh",
       play = {
         lid = { { 3 }, { 5, sx = 0.9 }, { 7, sx = 1 }, { 9, sx = 0.85 }, { 11, sx = 1 }, { 19, sx = -0.7 }, { 55 },

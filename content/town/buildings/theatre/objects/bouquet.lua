@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- One after another they swoon, shedding petals.
     object.power {
-      name = "Loves me not", level = 10, strength = 30, sound = "WHISTLE DIP", strike = 13, length = 52, mood = "sad",
+      name = "Loves me not", level = 10, strength = 41, volume = 25, sound = "WHISTLE DIP", strike = 13, length = 52, mood = "sad",
       play = {
         flowers = { { 9, sy = 1.25 }, { 14, sy = 1 } },
         roseLeft = { { 11 }, { 19, r = -112, ease = "bounce" }, { 42 }, { 51, rest = true, ease = "elastic" } },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- Briars burst from the vase, with teeth in their blooms.
     object.power {
-      name = "Thorny issue", level = 50, strength = 62, sound = "SQUISHY TENTACLE", strike = 17, length = 58,
+      name = "Thorny issue", level = 50, strength = 68, volume = 41, sound = "SQUISHY TENTACLE", strike = 17, length = 58,
       play = {
         vase = { m.shake(4, 16), m.squash(17) },
         flowers = { { 13, s = 0.1, y = 10 }, { 50 }, { 57, rest = true, ease = "back" } },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- A tomato arrives from nowhere and spins his head.
     object.power {
-      name = "First night", level = 0, strength = 16, sound = "PLOP WOBBLE", strike = 13, length = 44, mood = "dizzy",
+      name = "First night", level = 0, strength = 29, volume = 17, sound = "PLOP WOBBLE", strike = 13, length = 44, mood = "dizzy",
       play = {
         tomato = { m.at { x = -190, y = -110 }, m.throw(3, 12, { x = 190, y = -46, height = 60, r = 400 }) },
         splat = { m.pop(13, 40), { { 18 }, { 40, y = 26 } } },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- His wig gets down and goes for a walk.
     object.power {
-      name = "Flip his wig", level = 25, strength = 45, sound = "BUG SCUTTLE", strike = 14, length = 60, mood = "gape",
+      name = "Flip his wig", level = 25, strength = 54, volume = 32, sound = "BUG SCUTTLE", strike = 14, length = 60, mood = "gape",
       play = {
         wig = { m.shake(3, 10), m.hop(20, 44, 9, 8), m.sway(20, 44, { r = 12 }, 4),
                 { { 9 }, { 14, y = -56, x = -30, ease = "out" }, { 20, x = -80, y = 106, ease = "in" }, { 32, x = -170 },
@@ -32,7 +32,7 @@ return object.define {
     },
     -- He grows arms and juggles his own head among the tomatoes.
     object.power {
-      name = "Plot twist", level = 70, strength = 82, volume = 10, sound = "CARTOON SPIN", strike = 16, length = 66,
+      name = "Plot twist", level = 70, strength = 85, volume = 61, sound = "CARTOON SPIN", strike = 16, length = 66,
       mood = "laugh",
       play = {
         torso = m.squash(16, 0.25), arms = { cue.enter(9, 62, { sx = 0.3 }), m.sway(16, 56, { r = 14 }, 13) },

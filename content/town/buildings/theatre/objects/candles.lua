@@ -9,14 +9,14 @@ return object.define {
   name = "Candelabra",
   body = { -46, -156, 92, 156 },
   move = {
-    type = "float", strength = 22, sound = "METAL RATTLE 2", length = 8,
+    type = "float", strength = 15, sound = "METAL RATTLE 2", length = 8,
     play = { lightLeft = m.wave({ skew = 30, sy = 1.3 }, 8), lightTop = m.wave({ skew = 30, sy = 1.3 }, 8, 0.3),
              lightRight = m.wave({ skew = 30, sy = 1.3 }, 8, 0.6), stick = m.wave({ r = 2 }, 8) },
   },
   powers = {
     -- The flames hop off their wicks and play leapfrog on the floor.
     object.power {
-      name = "Lights out", level = 5, strength = 24, sound = "WHISTLE HOP", strike = 12, length = 56, mood = "gape",
+      name = "Lights out", level = 5, strength = 36, volume = 22, sound = "WHISTLE HOP", strike = 12, length = 56, mood = "gape",
       play = {
         stick = m.squash(12, 0.14),
         lightLeft = { { { 11 }, { 19, x = 100, y = 143, s = 2.2 }, { 42, x = 210, ease = "linear" }, { 52, rest = true } },
@@ -30,7 +30,7 @@ return object.define {
     },
     -- The three flames run together into a great moth.
     object.power {
-      name = "Old flame", level = 34, strength = 54, volume = 8, sound = "FIRE BOIL", strike = 18, length = 60,
+      name = "Old flame", level = 34, strength = 61, volume = 45, sound = "FIRE BOIL", strike = 18, length = 60,
       play = {
         lightLeft = { { 8, s = 2 }, { 16, x = 38, y = -30 }, { 18, s = 0.1 }, { 50 } },
         lightRight = { { 8, s = 2 }, { 16, x = -38, y = -30 }, { 18, s = 0.1 }, { 50 } },

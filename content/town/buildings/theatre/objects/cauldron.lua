@@ -9,7 +9,7 @@ return object.define {
   name = "Witches' cauldron",
   body = { -60, -94, 120, 94 },
   move = {
-    type = "slide", strength = 15, sound = "BUBBLES", length = 12,
+    type = "slide", strength = 10, sound = "BUBBLES", length = 12,
     play = { pot = m.wave({ r = 5 }, 12), brew = m.wave({ skew = 30, sy = 1.3 }, 12), footLeft = m.wave({ x = 7 }, 6),
              footRight = m.wave({ x = -7 }, 6),
              bubble = m.spray { from = 1, to = 4, count = 3, y = -90, speed = 6, life = 8 } },
@@ -17,7 +17,7 @@ return object.define {
   powers = {
     -- The ladle stirs, and the soup looks back.
     object.power {
-      name = "Eyeball soup", level = 20, strength = 45, sound = "BUBBLES", strike = 14, length = 56, mood = "sly",
+      name = "Eyeball soup", level = 20, strength = 54, volume = 32, sound = "BUBBLES", strike = 14, length = 56, mood = "sly",
       play = {
         ladle = m.sway(2, 46, { x = 18, r = 22 }, 8),
         brew = { cue.hold(14, 42, { sy = 2.4, sx = 1.2 }), m.sway(14, 46, { skew = 16 }, 6) }, pot = m.squash(14, 0.12),
@@ -28,7 +28,7 @@ return object.define {
     },
     -- A royal frog surfaces and wants his kiss.
     object.power {
-      name = "Give us a kiss", level = 44, strength = 55, volume = 12, sound = "MERMAID SPLASH", strike = 16, length = 62,
+      name = "Give us a kiss", level = 44, strength = 62, volume = 49, sound = "MERMAID SPLASH", strike = 16, length = 62,
       mood = "gape",
       play = {
         pot = { m.sway(2, 16, { r = 8 }, 5), m.squash(16) }, ladle = cue.hold(16, 50, { r = 60, x = 34 }),

@@ -8,13 +8,13 @@ return object.define {
   id = 76,
   name = "Chandelier",
   move = {
-    type = "swing", strength = 22, sound = "GLASS RATTLE", length = 12,
+    type = "swing", strength = 15, sound = "GLASS RATTLE", length = 12,
     play = { prisms = m.wave({ skew = 22 }, 6), branches = m.wave({ r = 3 }, 12) },
   },
   powers = {
     -- It twirls like a skirt and flings its crystals.
     object.power {
-      name = "Pirouette", level = 20, strength = 46, volume = 14, sound = "GLASS CLINK", strike = 15, length = 52,
+      name = "Pirouette", level = 20, strength = 55, volume = 47, sound = "GLASS CLINK", strike = 15, length = 52,
       mood = "laugh",
       play = {
         branches = { { 10, sx = 0.7 }, { 15, sx = -1.2 }, { 18, sx = 1.3 }, { 21, sx = -1.3 }, { 26, sx = 1.3 },
@@ -27,7 +27,7 @@ return object.define {
     },
     -- It lets itself down on its chain as a brass spider.
     object.power {
-      name = "Drop in", level = 65, strength = 90, volume = 12, sound = "BUG SCUTTLE", strike = 20, length = 66,
+      name = "Drop in", level = 65, strength = 92, volume = 67, sound = "BUG SCUTTLE", strike = 20, length = 66,
       play = {
         lamp = { m.shake(4, 14), { { 14, y = -14 }, { 21, y = 130, s = 1.2, ease = "back" }, { 48 },
                                    { 60, rest = true } } },

@@ -8,13 +8,13 @@ return object.define {
   id = 97,
   name = "Flying cherub",
   move = {
-    type = "swing", strength = 16, sound = "BIRD FLAP", length = 12,
+    type = "swing", strength = 11, sound = "BIRD FLAP", length = 12,
     play = { feathers = m.wave({ r = 30 }, 6), legs = m.wave({ r = 20 }, 12) },
   },
   powers = {
     -- He takes aim at a heart, and breaks it.
     object.power {
-      name = "Heartbreaker", level = 8, strength = 26, sound = "TWANG", strike = 18, length = 52, mood = "sly",
+      name = "Heartbreaker", level = 8, strength = 38, volume = 23, sound = "TWANG", strike = 18, length = 52, mood = "sly",
       play = {
         cherub = { { 8, r = -20 }, { 17 }, { 20, r = 14, x = 10 }, { 44, rest = true, ease = "elastic" } },
         feathers = m.sway(2, 48, { r = 28 }, 5),
@@ -29,7 +29,7 @@ return object.define {
     },
     -- He spins on his wire and comes round as the other sort.
     object.power {
-      name = "Little devil", level = 56, strength = 72, volume = 12, sound = "EVIL MUSIC", strike = 18, length = 62,
+      name = "Little devil", level = 56, strength = 92, volume = 100, sound = "EVIL MUSIC", strike = 18, length = 62,
       play = {
         cherub = { { { 6, sx = -1 }, { 9, sx = 1 }, { 12, sx = -1 }, { 15, sx = 1 }, { 21, s = 1.5, y = 30, ease = "back" },
                      { 48 }, { 53, sx = -1, s = 1, y = 0 }, { 58, sx = 1 } },

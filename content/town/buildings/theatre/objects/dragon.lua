@@ -9,14 +9,14 @@ return object.define {
   name = "Cardboard dragon",
   body = { -70, -136, 140, 136 },
   move = {
-    type = "slide", strength = 20, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
+    type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
     play = { wheelLeft = m.spin(1, 13, 1, "linear"), wheelRight = m.spin(1, 13, 1, "linear"), head = m.wave({ r = 10 }, 12),
              jaw = cue.beat(1, 13, { r = -24 }, 6), wing = m.wave({ r = 22 }, 6), tail = m.wave({ r = 12 }, 12) },
   },
   powers = {
     -- A mighty breath, and out come three paper streamers.
     object.power {
-      name = "Paper fire", level = 14, strength = 32, volume = 8, sound = "PAGE FLICK", strike = 16, length = 48,
+      name = "Paper fire", level = 14, strength = 43, volume = 34, sound = "PAGE FLICK", strike = 16, length = 48,
       play = {
         beast = cue.hold(16, 36, { skew = 9 }, { skew = -10, s = 1.12 }), head = cue.hold(16, 36, { r = -8 }, { r = 32 }),
         jaw = cue.hold(16, 38, { r = -38 }), wing = m.sway(4, 40, { r = 25 }, 5),
@@ -25,7 +25,7 @@ return object.define {
     },
     -- It forgets that it is cardboard.
     object.power {
-      name = "Method acting", level = 80, strength = 96, volume = 24, sound = "FIRE BOIL", strike = 23, length = 66,
+      name = "Method acting", level = 80, strength = 97, volume = 82, sound = "FIRE BOIL", strike = 23, length = 66,
       play = {
         beast = { { 6, sy = 0.85 }, { 16, s = 1.4, sy = 1, ease = "back" }, { 54 }, { 62, rest = true } },
         bigWings = { cue.enter(10, 60, { s = 0.2 }), m.sway(14, 56, { r = 16 }, 10) }, wing = m.hide(12, 57),

@@ -9,14 +9,14 @@ return object.define {
   name = "Kettledrum",
   body = { -62, -116, 124, 116 },
   move = {
-    type = "slide", strength = 18, sound = "CLANKY METAL RATTLE", length = 8,
+    type = "slide", strength = 13, sound = "CLANKY METAL RATTLE", length = 8,
     play = { stickLeft = cue.beat(1, 9, { r = -50 }, 8), stickRight = m.wave({ r = 24 }, 8, 0.25),
              kettle = m.wave({ sy = 1.04 }, 4) },
   },
   powers = {
     -- A long roll, and a cymbal drops on it from the flies.
     object.power {
-      name = "Drum roll", level = 12, strength = 32, volume = 24, sound = "BONGO", strike = 8, length = 56, mood = "laugh",
+      name = "Drum roll", level = 12, strength = 43, volume = 43, sound = "BONGO", strike = 8, length = 56, mood = "laugh",
       play = {
         stickLeft = { cue.beat(6, 30, { r = -60 }, 4), cue.hold(32, 46, { r = -120, x = -30 }) },
         stickRight = { cue.beat(8, 32, { r = 60 }, 4), cue.hold(32, 46, { r = 120, x = 30 }) },
@@ -31,7 +31,7 @@ return object.define {
     },
     -- It takes its name to heart, and comes to the boil.
     object.power {
-      name = "Tea break", level = 54, strength = 70, volume = 26, sound = "STEAM HISS PUFF", strike = 24, length = 64,
+      name = "Tea break", level = 54, strength = 75, volume = 71, sound = "STEAM HISS PUFF", strike = 24, length = 64,
       play = {
         spout = m.pop(4, 60), handle = m.pop(6, 60), knob = m.pop(8, 58),
         stickLeft = cue.hold(8, 54, { x = -10, y = 100, r = -10 }),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The cork goes round the room and comes home.
     object.power {
-      name = "Cheers!", level = 16, strength = 34, volume = 22, sound = "CORK POP", strike = 15, length = 52,
+      name = "Cheers!", level = 16, strength = 45, volume = 45, sound = "CORK POP", strike = 15, length = 52,
       mood = "laugh",
       play = {
         bottle = { m.shake(2, 14, 3), cue.hold(15, 20, { sy = 1.15, sx = 0.9 }, { sx = 1.3, sy = 0.88 }),
@@ -25,7 +25,7 @@ return object.define {
     },
     -- The bottle grows fins and loops the loop.
     object.power {
-      name = "Lift-off", level = 52, strength = 66, volume = 24, sound = "WHISTLE DIP", strike = 18, length = 64,
+      name = "Lift-off", level = 52, strength = 71, volume = 67, sound = "WHISTLE DIP", strike = 18, length = 64,
       mood = "gape",
       play = {
         bucket = { m.shake(4, 18), m.squash(18), m.wobble(55, 63, { sy = 0.75 }) },

@@ -9,13 +9,13 @@ return object.define {
   name = "Opera glasses",
   body = { -49, -74, 98, 74 },
   move = {
-    type = "float", strength = 14, sound = "UFO FLYING", length = 16,
+    type = "float", strength = 10, sound = "UFO FLYING", length = 16,
     play = { handle = m.wave({ r = 30 }, 8), pair = m.wave({ r = 6 }, 16), stare = m.show(1, 16) },
   },
   powers = {
     -- Two eyes pop out on stalks to look the stalls over.
     object.power {
-      name = "Closer look", level = 12, strength = 32, sound = "SQUEAKY STRETCH", strike = 13, length = 48, mood = "sly",
+      name = "Closer look", level = 12, strength = 43, volume = 26, sound = "SQUEAKY STRETCH", strike = 13, length = 48, mood = "sly",
       play = {
         pair = cue.hold(13, 38, { y = -16, s = 1.1 }, { sx = 0.75, sy = 1.1 }), handle = m.sway(2, 12, { r = 25 }, 5),
         stalkLeft = { cue.enter(12, 43, { s = 0.2 }), m.sway(16, 40, { r = 26 }, 14) },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- The lenses are the eyes of an owl, which swoops.
     object.power {
-      name = "Night owl", level = 50, strength = 66, volume = 14, sound = "BIG BIRD", strike = 22, length = 62,
+      name = "Night owl", level = 50, strength = 71, volume = 57, sound = "BIG BIRD", strike = 22, length = 62,
       play = {
         stare = m.show(6, 56), owl = cue.enter(10, 58, { s = 0.3 }), handle = m.hide(12, 54),
         wingLeft = { cue.enter(13, 56, { s = 0.2 }), m.sway(15, 54, { r = 34 }, 7) },

@@ -8,13 +8,13 @@ return object.define {
   id = 87,
   name = "Ball gown",
   move = {
-    type = "slide", strength = 18, sound = "FABRIC FLAP", length = 18,
+    type = "slide", strength = 13, sound = "FABRIC FLAP", length = 18,
     play = { skirt = m.wave({ skew = 16 }, 18), lady = m.wave({ r = 6 }, 18, 0.25), tape = m.wave({ r = 20 }, 9) },
   },
   powers = {
     -- Up go the skirts: there are legs under them, or the bones of legs.
     object.power {
-      name = "High kicks", level = 22, strength = 46, volume = 8, sound = "XYLOPHONE", strike = 13, length = 58,
+      name = "High kicks", level = 22, strength = 55, volume = 41, sound = "XYLOPHONE", strike = 13, length = 58,
       mood = "laugh",
       play = {
         skirt = { cue.hold(12, 48, { sy = 0.4, sx = 1.2 }, { sy = 1.1 }), m.sway(14, 48, { r = 16 }, 18) },
@@ -25,7 +25,7 @@ return object.define {
     },
     -- With a pincushion for a head and shears for arms, she comes to take you in.
     object.power {
-      name = "Alterations", level = 68, strength = 84, volume = 10, sound = "SWORD CUT", strike = 19, length = 62,
+      name = "Alterations", level = 60, strength = 94, volume = 100, sound = "SWORD CUT", strike = 19, length = 62,
       play = {
         lady = { cue.hold(19, 48, { y = -26, s = 1.12 }, { y = 10, sy = 0.88 }), m.sway(22, 50, { x = 36, r = 10 }, 26) },
         pincushion = { m.pop(8, 56), m.sway(20, 52, { r = 16 }, 13) }, skirt = m.sway(20, 52, { skew = 18 }, 13),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It winds itself too tight and spits records.
     object.power {
-      name = "Smash hits", level = 4, strength = 22, volume = 20, sound = "DISCO", strike = 14, length = 52, mood = "laugh",
+      name = "Smash hits", level = 4, strength = 34, volume = 34, sound = "DISCO", strike = 14, length = 52, mood = "laugh",
       play = {
         crank = m.spin(2, 42, 7, "linear"), cabinet = { m.sway(12, 46, { skew = 9 }, 14), m.hop(14, 42, 8, 4) },
         flare = cue.beat(11, 41, { s = 1.35, r = 10 }, 6), record = m.wave({ r = 8 }, 4),
@@ -22,7 +22,7 @@ return object.define {
     },
     -- The horn always did look like a flower. It is the kind that eats.
     object.power {
-      name = "Late bloomer", level = 38, strength = 55, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
+      name = "Late bloomer", level = 38, strength = 62, volume = 37, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
       play = {
         flare = { { 4 }, { 11, s = 0.3, show = false }, { 52 }, { 53, show = true }, { 60, s = 1, ease = "back" } },
         bloom = cue.enter(10, 56, { s = 0.3 }), leaves = { m.pop(6, 56), m.sway(12, 52, { r = 12 }, 9) },

@@ -9,14 +9,14 @@ return object.define {
   name = "Conjuror's hat",
   body = { -42, -78, 84, 78 },
   move = {
-    type = "float", strength = 16, sound = "BIRD FLAP", length = 20,
+    type = "float", strength = 11, sound = "BIRD FLAP", length = 20,
     play = { wand = m.wave({ r = 24 }, 10), topHat = m.wave({ sy = 1.06 }, 10),
              card = m.spray { from = 1, to = 10, count = 3, y = -76, life = 10, spin = 20 } },
   },
   powers = {
     -- Two taps of the wand, and it is full of doves and cards.
     object.power {
-      name = "Hey presto", level = 0, strength = 20, sound = "LITTLE BIRD", strike = 17, length = 50, mood = "laugh",
+      name = "Hey presto", level = 0, strength = 33, volume = 20, sound = "LITTLE BIRD", strike = 17, length = 50, mood = "laugh",
       play = {
         wand = { cue.hold(4, 40, { x = 56, y = -10 }), cue.beat(5, 17, { r = -95 }, 6) }, topHat = m.squash(17),
         dove = { m.spray { from = 17, to = 27, count = 5, y = -80, angle = 20, spread = 50, speed = 10, life = 21,
@@ -27,7 +27,7 @@ return object.define {
     },
     -- The rabbit has been in there for years, and has grown.
     object.power {
-      name = "Bad hare day", level = 52, strength = 68, volume = 12, sound = "DINO BITE", strike = 20, length = 60,
+      name = "Bad hare day", level = 52, strength = 73, volume = 56, sound = "DINO BITE", strike = 20, length = 60,
       play = {
         topHat = { m.sway(2, 18, { sx = 1.2, sy = 0.9 }, 5), cue.hold(20, 48, { sx = 1.25 }) },
         wand = { { 18 }, { 28, x = 90, y = -110, r = 360, ease = "out" }, { 50, y = -90 }, { 58, x = 0, y = 0 }, { 60 } },

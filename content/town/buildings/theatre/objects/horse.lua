@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The front end rears and shows its teeth; the back end is late with a kick.
     object.power {
-      name = "Neigh-sayer", level = 6, strength = 24, volume = 18, sound = "HORSE NEIGH", strike = 12, length = 50,
+      name = "Neigh-sayer", level = 6, strength = 36, volume = 36, sound = "HORSE NEIGH", strike = 12, length = 50,
       mood = "laugh",
       play = {
         front = cue.hold(12, 26, { r = 24, y = -34, x = -26 }, { sy = 0.88 }),
@@ -25,7 +25,7 @@ return object.define {
     },
     -- The two ends want to go different ways.
     object.power {
-      name = "Long run", level = 30, strength = 48, sound = "STRETCH SNAP", strike = 22, length = 54, mood = "dizzy",
+      name = "Long run", level = 30, strength = 56, volume = 34, sound = "STRETCH SNAP", strike = 22, length = 54, mood = "dizzy",
       play = {
         front = { { 4 }, { 22, x = -80, r = -6, ease = "linear" }, { 30, x = -92, r = -12 },
                   { 33, x = 10, r = 8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
@@ -41,7 +41,7 @@ return object.define {
     },
     -- It comes apart altogether, and the back end chases the front.
     object.power {
-      name = "Nightmare", level = 72, strength = 86, volume = 14, sound = "WOODEN CLACK RATTLE", strike = 14, length = 68,
+      name = "Nightmare", level = 72, strength = 88, volume = 67, sound = "WOODEN CLACK RATTLE", strike = 14, length = 68,
       mood = "gape",
       play = {
         front = { m.shake(3, 12), m.hop(14, 58, 22, 7),

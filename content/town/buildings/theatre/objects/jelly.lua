@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- A spoon comes for it, and it dodges.
     object.power {
-      name = "Collywobbles", level = 0, strength = 14, sound = "PLOP WOBBLE", strike = 13, length = 48, mood = "gape",
+      name = "Collywobbles", level = 0, strength = 28, volume = 17, sound = "PLOP WOBBLE", strike = 13, length = 48, mood = "gape",
       play = {
         spoon = { m.pop(2, 40), { { 9, x = 20, y = -16 }, { 13, x = -36, y = 20, ease = "in" }, { 20, x = 10, y = -20 },
                                   { 25, x = -44, y = 6, ease = "in" },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- It faints, and runs over the edge of the bar.
     object.power {
-      name = "Meltdown", level = 20, strength = 45, sound = "GOOPY DROOP", strike = 14, length = 56, mood = "dizzy",
+      name = "Meltdown", level = 20, strength = 54, volume = 32, sound = "GOOPY DROOP", strike = 14, length = 56, mood = "dizzy",
       play = {
         jelly = { { 9, sy = 1.3, sx = 0.85, skew = -10 }, { 22, sy = 0.35, sx = 1.25, skew = 0 }, { 42 },
                   { 54, rest = true, ease = "elastic" } },
@@ -36,7 +36,7 @@ return object.define {
     },
     -- It swells up and eats the spoon.
     object.power {
-      name = "Just desserts", level = 62, strength = 76, volume = 10, sound = "SQUISHY TENTACLE", strike = 17, length = 62,
+      name = "Just desserts", level = 60, strength = 94, volume = 100, sound = "SQUISHY TENTACLE", strike = 17, length = 62,
       play = {
         jelly = { cue.hold(17, 48, { s = 1.7, sy = 1.1 }, { sy = 0.5, sx = 1.3 }), m.sway(19, 54, { skew = 13 }, 10) },
         arms = { cue.enter(16, 54, { s = 0.4 }), m.sway(20, 50, { r = 14 }, 10) },

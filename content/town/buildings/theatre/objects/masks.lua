@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- One mask laughs until it rolls off the wall.
     object.power {
-      name = "Comedy", level = 0, strength = 15, volume = 10, sound = "WHISTLE HOP", strike = 12, length = 48,
+      name = "Comedy", level = 0, strength = 29, volume = 27, sound = "WHISTLE HOP", strike = 12, length = 48,
       mood = "laugh",
       play = {
         comedy = { cue.hold(12, 38, { s = 1.45, x = -16, y = -16 }, { s = 0.85 }), m.hop(13, 28, 12, 4),
@@ -21,7 +21,7 @@ return object.define {
     },
     -- The other weeps two fountains over the front row.
     object.power {
-      name = "Tragedy", level = 22, strength = 40, volume = 10, sound = "WATER SHOOT", strike = 16, length = 54,
+      name = "Tragedy", level = 22, strength = 50, volume = 40, sound = "WATER SHOOT", strike = 16, length = 54,
       mood = "sad",
       play = {
         tragedy = { m.shake(3, 42, 1.5), cue.hold(16, 42, { s = 1.3, z = 1 }, { sy = 0.8 }) },
@@ -34,7 +34,7 @@ return object.define {
     },
     -- They crash together into a third mask, which nobody hangs on walls.
     object.power {
-      name = "Horror", level = 75, strength = 92, volume = 20, sound = "EVIL BUZZ MOMENT", strike = 18, length = 62,
+      name = "Horror", level = 75, strength = 93, volume = 76, sound = "EVIL BUZZ MOMENT", strike = 18, length = 62,
       play = {
         comedy = { { 13, x = -56, r = -25 }, { 17, x = 26, r = 0, ease = "in" }, { 19, x = 30, y = -84, s = 0.8 }, { 50 },
                    { 58, rest = true, ease = "back" } },

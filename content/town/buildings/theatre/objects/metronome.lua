@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- Its arm ends in a wagging finger.
     object.power {
-      name = "Tut tut", level = 0, strength = 16, volume = 8, sound = "CLUNKY HANDLE", strike = 12, length = 48,
+      name = "Tut tut", level = 0, strength = 29, volume = 25, sound = "CLUNKY HANDLE", strike = 12, length = 48,
       mood = "sly",
       play = {
         key = cue.beat(2, 12, { sy = -1 }, 4), scold = m.pop(8, 44), case = m.sway(11, 44, { skew = 10 }, 10),
@@ -22,7 +22,7 @@ return object.define {
     },
     -- It puts on a hood, and the arm is a scythe.
     object.power {
-      name = "Time's up", level = 90, strength = 100, volume = 20, sound = "SWORD CUT", strike = 24, length = 66,
+      name = "Time's up", level = 90, strength = 100, volume = 80, sound = "SWORD CUT", strike = 24, length = 66,
       play = {
         cloak = { cue.enter(8, 60, { s = 0.3 }), m.sway(14, 56, { skew = 6 }, 9) },
         box = cue.hold(10, 54, { s = 0.55, y = -6 }),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The bulbs fail, and it cracks at the sight of you.
     object.power {
-      name = "Seven years", level = 18, strength = 38, volume = 16, sound = "GLASS CRACK", strike = 17, length = 52,
+      name = "Seven years", level = 18, strength = 48, volume = 45, sound = "GLASS CRACK", strike = 17, length = 52,
       mood = "gape",
       play = {
         bulbsOut = { m.blink(3, 16, 2), m.show(17, 44) },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The last face made up in it climbs out.
     object.power {
-      name = "Understudy", level = 58, strength = 76, volume = 18, sound = "SHORT GHOST REACH", strike = 20, length = 60,
+      name = "Understudy", level = 58, strength = 80, volume = 66, sound = "SHORT GHOST REACH", strike = 20, length = 60,
       play = {
         bulbsOut = m.blink(2, 54, 3), dark = m.show(9, 54), frame = m.sway(8, 20, { sx = 1.1, sy = 0.93 }, 5),
         face = cue.hold(10, 50, { s = 0.5 }),

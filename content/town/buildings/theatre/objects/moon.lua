@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It yawns at the speech, sags on its wire and snores its cap off.
     object.power {
-      name = "Bored stiff", level = 0, strength = 18, volume = 8, sound = "DARK GHOST BREATH", strike = 16, length = 54,
+      name = "Bored stiff", level = 0, strength = 31, volume = 27, sound = "DARK GHOST BREATH", strike = 16, length = 54,
       mood = "gape",
       play = {
         moon = { { { 10, r = -12 }, { 18, r = 62, y = 44, ease = "back" }, { 44 } }, m.sway(18, 44, { s = 1.1 }, 13) },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- A cow from the farmyard scene is flown in too low.
     object.power {
-      name = "Low cow", level = 25, strength = 46, volume = 14, sound = "FOGHORN BLAST", strike = 18, length = 56,
+      name = "Low cow", level = 25, strength = 55, volume = 47, sound = "FOGHORN BLAST", strike = 18, length = 56,
       mood = "dizzy",
       play = {
         cow = { m.pop(3, 48), { { 1, x = -230, y = 60, r = -50, s = 1.25 }, { 3 },
@@ -37,7 +37,7 @@ return object.define {
     },
     -- It waxes full, comes down, swallows the actor and spits out his costume.
     object.power {
-      name = "Total eclipse", level = 55, strength = 86, volume = 20, sound = "DINO BITE", strike = 25, length = 70,
+      name = "Total eclipse", level = 55, strength = 88, volume = 73, sound = "DINO BITE", strike = 25, length = 70,
       rays = false,
       play = {
         crescent = { m.shake(2, 10), m.hide(13, 61) }, full = cue.enter(9, 66, { s = 0.4 }),

@@ -16,7 +16,7 @@ return object.define {
   powers = {
     -- The keys ripple, and each pipe in turn leaps out of its socket.
     object.power {
-      name = "Scales", level = 0, strength = 20, volume = 14, sound = "PIANO SCALE", strike = 9, length = 48,
+      name = "Scales", level = 0, strength = 33, volume = 33, sound = "PIANO SCALE", strike = 9, length = 48,
       mood = "laugh",
       play = withPipes({
         keysTop = m.sway(6, 40, { r = 5, y = 2 }, 6), keysLow = m.sway(6, 40, { r = -5 }, 6),
@@ -27,7 +27,7 @@ return object.define {
     },
     -- The pipes fan out and blow the lodgers out of them.
     object.power {
-      name = "Fugue and bats", level = 28, strength = 48, volume = 22, sound = "BAT ATTACK", strike = 18, length = 56,
+      name = "Fugue and bats", level = 28, strength = 56, volume = 56, sound = "BAT ATTACK", strike = 18, length = 56,
       play = withPipes({
         organ = m.squash(18, 0.12), stops = cue.hold(8, 44, { sx = 1.4 }), keysTop = cue.beat(16, 44, { y = -10 }, 6),
         keysLow = cue.beat(16, 44, { y = 22 }, 6),
@@ -38,7 +38,7 @@ return object.define {
     },
     -- The great pipe bends over the organist, breathes him in, and sounds him as a chord.
     object.power {
-      name = "Last breath", level = 58, strength = 88, volume = 30, sound = "ORGAN BLAST", strike = 46, length = 70,
+      name = "Last breath", level = 58, strength = 90, volume = 84, sound = "ORGAN BLAST", strike = 46, length = 70,
       play = withPipes({
         hose = cue.enter(4, 48, { s = 0.3, r = -50 }),
         funnel = { { 12 }, { 18, s = 1.35 }, { 26 }, { 30, s = 0.8 }, { 36, s = 1 } },

@@ -8,13 +8,13 @@ return object.define {
   id = 74,
   name = "Popcorn cart",
   move = {
-    type = "slide", strength = 16, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
+    type = "slide", strength = 11, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
     play = { wheel = m.spin(1, 13, 1, "linear"), heap = m.hop(1, 13, 12, 2), roof = m.wave({ r = -4 }, 6) },
   },
   powers = {
     -- The roof blows open on a fountain of corn.
     object.power {
-      name = "Pop!", level = 10, strength = 30, volume = 12, sound = "CLICKY BOUNCE", strike = 14, length = 48,
+      name = "Pop!", level = 10, strength = 41, volume = 37, sound = "CLICKY BOUNCE", strike = 14, length = 48,
       mood = "gape",
       play = {
         cart = m.squash(14), heap = m.hop(2, 34, 18, 8),
@@ -26,7 +26,7 @@ return object.define {
     },
     -- It goes on popping until it is a buttered giant, with the roof for a hat.
     object.power {
-      name = "Extra large", level = 60, strength = 78, volume = 16, sound = "DINO BITE", strike = 20, length = 62,
+      name = "Extra large", level = 60, strength = 82, volume = 65, sound = "DINO BITE", strike = 20, length = 62,
       play = {
         heap = m.hop(2, 18, 22, 5), cart = { m.shake(4, 18), m.squash(20) },
         giant = { cue.enter(16, 55, { s = 0.25 }), m.sway(24, 48, { skew = 5 }, 12) },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- A quill gives her whiskers and horns.
     object.power {
-      name = "Bad review", level = 5, strength = 22, sound = "PEN SCRATCH", strike = 12, length = 50, mood = "sly",
+      name = "Bad review", level = 5, strength = 34, volume = 20, sound = "PEN SCRATCH", strike = 12, length = 50, mood = "sly",
       play = {
         pen = { m.pop(2, 36), m.sway(10, 30, { y = 6, r = 10 }, 3),
                 { { 9, x = -30 }, { 18, x = 30, ease = "linear" }, { 22, x = -28, y = -46 }, { 28, x = 28 },
@@ -21,7 +21,7 @@ return object.define {
     },
     -- She leans right out of the paper for her top note.
     object.power {
-      name = "Top C", level = 30, strength = 48, volume = 26, sound = "GIRL SCREAM", strike = 17, length = 56,
+      name = "Top C", level = 30, strength = 56, volume = 56, sound = "GIRL SCREAM", strike = 17, length = 56,
       mood = "gape",
       play = {
         diva = { cue.hold(17, 44, { s = 1.65, y = 26 }, { sx = 1.25, sy = 0.8 }), m.sway(19, 44, { r = 8 }, 14) },

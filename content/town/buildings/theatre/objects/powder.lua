@@ -8,14 +8,14 @@ return object.define {
   id = 92,
   name = "Powder puff",
   move = {
-    type = "float", strength = 12, sound = "FABRIC FLAP", length = 14,
+    type = "float", strength = 8, sound = "FABRIC FLAP", length = 14,
     play = { fluff = m.hop(1, 15, 16, 2), cloud = m.spray { from = 1, to = 6, count = 3, y = -44, spread = 120, speed = 6,
                                                             life = 8, size = 0.4 } },
   },
   powers = {
     -- The puff tickles the pot until it sneezes.
     object.power {
-      name = "Atishoo", level = 3, strength = 22, volume = 16, sound = "SNEEZE", strike = 20, length = 50, mood = "gape",
+      name = "Atishoo", level = 3, strength = 34, volume = 34, sound = "SNEEZE", strike = 20, length = 50, mood = "gape",
       play = {
         pot = { { 7, r = 8, sy = 1.1 }, { 10, r = 3 }, { 17, r = 20, sy = 1.3 },
                 { 20, r = -20, sy = 0.8, sx = 1.2, ease = "in" }, { 40, rest = true, ease = "elastic" } },
@@ -26,7 +26,7 @@ return object.define {
     },
     -- The puff hops down as a furious poodle.
     object.power {
-      name = "Best in show", level = 36, strength = 52, volume = 18, sound = "BARK", strike = 22, length = 62,
+      name = "Best in show", level = 36, strength = 60, volume = 54, sound = "BARK", strike = 22, length = 62,
       play = {
         poodle = m.pop(9, 56), snout = { m.pop(11, 55), cue.beat(20, 44, { r = 20 }, 6) },
         snoutJaw = cue.beat(20, 44, { r = -40 }, 6),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- He raises his hat and delivers the oldest line in the business.
     object.power {
-      name = "Backchat", level = 0, strength = 20, volume = 8, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50,
+      name = "Backchat", level = 0, strength = 33, volume = 28, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50,
       mood = "sly",
       play = {
         pupils = { { 4, x = -4 }, { 8, x = 4 }, { 40 } }, head = cue.hold(14, 38, { r = -16, s = 1.2 }),
@@ -21,7 +21,7 @@ return object.define {
     },
     -- His head shoots up on lazy tongs and comes round for a look.
     object.power {
-      name = "Rubberneck", level = 24, strength = 46, sound = "CLUNKY TURN", strike = 15, length = 56, mood = "gape",
+      name = "Rubberneck", level = 24, strength = 55, volume = 33, sound = "CLUNKY TURN", strike = 15, length = 56, mood = "gape",
       play = {
         doll = { m.squash(15), { { 22 }, { 29, r = -32 }, { 38, r = 36 }, { 45, r = 0 } } },
         tongs = { { 14, show = true, sy = 0.05, ease = "snap" }, { 20, sy = 1, ease = "back" }, { 45 },
@@ -34,7 +34,7 @@ return object.define {
     },
     -- He flies to pieces, and his spare heads join in.
     object.power {
-      name = "Chorus line", level = 66, strength = 82, volume = 14, sound = "BONE SNAP FALL", strike = 16, length = 64,
+      name = "Chorus line", level = 66, strength = 85, volume = 65, sound = "BONE SNAP FALL", strike = 16, length = 64,
       mood = "laugh",
       play = {
         doll = { m.shake(3, 15, 3), cue.hold(16, 50, { y = -36 }) }, jaw = cue.beat(14, 54, { y = 20 }, 4),

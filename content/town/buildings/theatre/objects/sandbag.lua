@@ -7,12 +7,12 @@ local object = require "lib.object"
 return object.define {
   id = 94,
   name = "Sandbag",
-  move = { type = "swing", strength = 20, sound = "ROPE CREAK", length = 20,
+  move = { type = "swing", strength = 14, sound = "ROPE CREAK", length = 20,
            play = { bag = m.wave({ skew = 8, sy = 1.05 }, 20) } },
   powers = {
     -- It springs a leak, which builds a castle.
     object.power {
-      name = "Seaside", level = 15, strength = 34, sound = "STEAM HISS PUFF", strike = 12, length = 56, mood = "sad",
+      name = "Seaside", level = 15, strength = 45, volume = 27, sound = "STEAM HISS PUFF", strike = 12, length = 56, mood = "sad",
       play = {
         bag = { { 9, sx = 1.25, sy = 0.9 }, { 12 }, { 34, sx = 0.5, sy = 1 }, { 44 },
                 { 55, rest = true, ease = "elastic" } },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- Tired of being a punchbag, it puts on the gloves.
     object.power {
-      name = "Knockout", level = 40, strength = 55, volume = 14, sound = "SANDBAG HIT", strike = 20, length = 62,
+      name = "Knockout", level = 40, strength = 62, volume = 51, sound = "SANDBAG HIT", strike = 20, length = 62,
       play = {
         rope = cue.hold(8, 52, { sy = 1.4 }), trunks = m.pop(7, 56),
         bag = { cue.hold(8, 52, { y = 40 }), { { 16, r = -18 }, { 20, r = 24, ease = "in" }, { 26, r = 14 },

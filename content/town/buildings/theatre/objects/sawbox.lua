@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The saw gets to work, and the feet are ticklish.
     object.power {
-      name = "Half price", level = 14, strength = 34, volume = 10, sound = "WOOD CREAK", strike = 9, length = 54,
+      name = "Half price", level = 14, strength = 45, volume = 37, sound = "WOOD CREAK", strike = 9, length = 54,
       mood = "laugh",
       play = {
         saw = { cue.beat(6, 30, { y = 34, r = 6 }, 6),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The halves gape like jaws round a runaway blade.
     object.power {
-      name = "Cutting remark", level = 76, strength = 90, volume = 28, sound = "BUZZ SAW", strike = 17, length = 62,
+      name = "Cutting remark", level = 76, strength = 92, volume = 83, sound = "BUZZ SAW", strike = 17, length = 62,
       play = {
         saw = { { 8, y = -30 }, { 14, y = 40, s = 0.1, show = false }, { 53 }, { 54, show = true },
                 { 60, s = 1, y = 0, ease = "back" } },

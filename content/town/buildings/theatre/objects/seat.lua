@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- Somebody unseen sits down in a top hat, and the spring objects.
     object.power {
-      name = "Standing room", level = 0, strength = 20, volume = 8, sound = "PLUCK BOING", strike = 18, length = 52,
+      name = "Standing room", level = 0, strength = 33, volume = 28, sound = "PLUCK BOING", strike = 18, length = 52,
       mood = "laugh",
       play = {
         topper = { m.pop(2, 48), { { 1, y = -200 }, { 10, y = -140, ease = "in" }, { 17, y = -134 },
@@ -25,7 +25,7 @@ return object.define {
     },
     -- The back and the cushion are jaws. It has had the last patron, and brings up his hat.
     object.power {
-      name = "Take a seat", level = 35, strength = 54, volume = 10, sound = "QUICK BONE CHOMP", strike = 15, length = 62,
+      name = "Take a seat", level = 35, strength = 61, volume = 47, sound = "QUICK BONE CHOMP", strike = 15, length = 62,
       play = {
         chair = { m.squash(15), m.hop(16, 40, 22, 3), m.sway(16, 40, { r = 8 }, 16) },
         back = cue.beat(11, 52, { y = -64, r = -7 }, 10), fangs = m.show(13, 50), rests = cue.hold(14, 48, { sx = 1.3 }),

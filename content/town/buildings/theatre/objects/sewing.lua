@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It runs up a banner with a message.
     object.power {
-      name = "In stitches", level = 0, strength = 20, volume = 8, sound = "HEAVY DRILL", strike = 10, length = 54,
+      name = "In stitches", level = 0, strength = 33, volume = 28, sound = "HEAVY DRILL", strike = 10, length = 54,
       mood = "laugh",
       play = {
         treadle = m.sway(2, 36, { r = 22 }, 4), wheel = m.spin(2, 38, 6), needle = cue.beat(4, 36, { y = -12 }, 2),
@@ -23,7 +23,7 @@ return object.define {
     },
     -- It takes off as a mosquito, needle first.
     object.power {
-      name = "Needled", level = 45, strength = 55, volume = 16, sound = "EVIL BUZZ MOMENT", strike = 22, length = 62,
+      name = "Needled", level = 45, strength = 62, volume = 53, sound = "EVIL BUZZ MOMENT", strike = 22, length = 62,
       play = {
         wings = { m.pop(5, 58), m.wave({ r = 20 }, 3) }, legs = { m.pop(12, 55), m.wave({ skew = 12 }, 8) },
         abdomen = m.pop(9, 57),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It throws the shadow of a wolf that is not there.
     object.power {
-      name = "Shadow play", level = 8, strength = 26, sound = "BARK", strike = 19, length = 54, mood = "sly",
+      name = "Shadow play", level = 8, strength = 38, volume = 23, sound = "BARK", strike = 19, length = 54, mood = "sly",
       play = {
         flapTop = cue.hold(6, 46, { r = 40 }), flapLow = cue.hold(6, 46, { r = -40 }), lantern = m.wobble(6, 20, { r = 7 }),
         beam = { m.blink(6, 12, 2), m.show(13, 48) },
@@ -20,7 +20,7 @@ return object.define {
     },
     -- The lens bulges into an eye, and the stand goes stalking after a star.
     object.power {
-      name = "Talent scout", level = 42, strength = 55, volume = 12, sound = "CLICKY ALIEN BEAM", strike = 17, length = 62,
+      name = "Talent scout", level = 42, strength = 62, volume = 49, sound = "CLICKY ALIEN BEAM", strike = 17, length = 62,
       play = {
         eye = cue.enter(15, 56, { s = 0.2 }), iris = { { 20 }, { 24, y = 16 }, { 30, y = -8, x = 26 }, { 36 },
                                                        { 39, x = 0, y = 14, s = 1.2 }, { 52 } },

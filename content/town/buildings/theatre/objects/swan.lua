@@ -9,14 +9,14 @@ return object.define {
   name = "Ballet swan",
   body = { -66, -152, 134, 152 },
   move = {
-    type = "slide", strength = 18, sound = "WHEEL SQUEAK RUMBLE 3", length = 20,
+    type = "slide", strength = 13, sound = "WHEEL SQUEAK RUMBLE 3", length = 20,
     play = { bird = m.wave({ r = 7 }, 20), neck = m.wave({ r = 10 }, 20, 0.25), wing = m.wave({ r = 16 }, 10),
              waves = m.wave({ skew = 14 }, 10) },
   },
   powers = {
     -- It rises on one toe, twirls, and dies at length.
     object.power {
-      name = "Swan song", level = 24, strength = 46, sound = "MAGIC HARP TWINKLE", strike = 12, length = 66, mood = "dizzy",
+      name = "Swan song", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 12, length = 66, mood = "dizzy",
       play = {
         pointe = cue.enter(10, 60, { sy = 0.2 }), tutu = m.pop(9, 60), wing = m.sway(10, 38, { r = -40, s = 1.2 }, 8),
         bird = { { 8, sy = 0.85 }, { 14, y = -66, sy = 1, ease = "back" }, { 19, sx = -1 }, { 24, sx = 1 }, { 27, sx = -1 },
@@ -28,7 +28,7 @@ return object.define {
     },
     -- It turns into a sea serpent, with three necks that all peck.
     object.power {
-      name = "Pecking order", level = 60, strength = 80, volume = 18, sound = "BIG BIRD", strike = 18, length = 62,
+      name = "Pecking order", level = 60, strength = 83, volume = 68, sound = "BIG BIRD", strike = 18, length = 62,
       play = {
         bird = { m.shake(4, 16, 3), m.squash(18) }, scales = { m.blink(10, 16, 2), m.show(17, 53) }, wing = m.hide(17, 53),
         neck = { { 6, r = 14 }, { 15, s = 0.1, show = false }, { 53 }, { 54, show = true },

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- Its beater winds up and sets it rippling.
     object.power {
-      name = "Rumble", level = 0, strength = 16, volume = 20, sound = "LAMP CLANK", strike = 14, length = 48,
+      name = "Rumble", level = 0, strength = 29, volume = 29, sound = "LAMP CLANK", strike = 14, length = 48,
       mood = "dizzy",
       play = {
         beater = { { 10, r = -110 }, { 14, r = 28, ease = "in" }, { 22, r = -40, ease = "out" },
@@ -24,7 +24,7 @@ return object.define {
     },
     -- It rolls itself up and lets out real weather.
     object.power {
-      name = "Stolen thunder", level = 32, strength = 52, volume = 30, sound = "THUNDER STRIKE", strike = 22, length = 62,
+      name = "Stolen thunder", level = 32, strength = 60, volume = 60, sound = "THUNDER STRIKE", strike = 22, length = 62,
       play = {
         sheet = { { 5, morph = 1 }, { 12, sy = 0.1, morph = 0 }, { 52 }, { 61, rest = true, ease = "bounce" } },
         beater = m.wobble(8, 56, { r = 60 }, 12),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It cranks itself and blows a raspberry with a yard of tickets.
     object.power {
-      name = "Admit none", level = 0, strength = 18, volume = 8, sound = "ZIP FLIP", strike = 14, length = 44,
+      name = "Admit none", level = 0, strength = 31, volume = 27, sound = "ZIP FLIP", strike = 14, length = 44,
       mood = "laugh",
       play = {
         crank = m.spin(2, 16, 2), reel = m.spin(4, 38, 3), machine = m.squash(14), stub = m.hide(13, 38),
@@ -20,7 +20,7 @@ return object.define {
     },
     -- The whole reel rears up as a snake.
     object.power {
-      name = "Queue jumper", level = 40, strength = 52, sound = "STEAM HISS PUFF", strike = 22, length = 60,
+      name = "Queue jumper", level = 40, strength = 60, volume = 36, sound = "STEAM HISS PUFF", strike = 22, length = 60,
       play = {
         crank = m.spin(2, 22, 4), machine = m.shake(4, 20), reel = { m.spin(2, 14, 2), cue.hold(14, 50, { s = 0.3 }) },
         serpent = { cue.enter(11, 55, { s = 0.1 }), cue.beat(14, 52, { morph = 1 }, 12),

@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- One good blow clears the blockage.
     object.power {
-      name = "Oom-pah", level = 6, strength = 24, volume = 26, sound = "TUBA BLAST", strike = 18, length = 52,
+      name = "Oom-pah", level = 6, strength = 36, volume = 36, sound = "TUBA BLAST", strike = 18, length = 52,
       mood = "gape",
       play = {
         valves = cue.beat(2, 18, { y = 7 }, 4),
@@ -24,7 +24,7 @@ return object.define {
     },
     -- Ears, tusks and a trunk: it trumpets and stamps.
     object.power {
-      name = "Stampede", level = 85, strength = 100, volume = 30, sound = "FOGHORN BLAST", strike = 20, length = 66,
+      name = "Stampede", level = 85, strength = 100, volume = 90, sound = "FOGHORN BLAST", strike = 20, length = 66,
       play = {
         earLeft = { m.pop(5, 60), m.sway(12, 58, { sx = 1.3, r = 8 }, 8) },
         earRight = { m.pop(8, 60), m.sway(12, 58, { sx = 1.3, r = -8 }, 8) },

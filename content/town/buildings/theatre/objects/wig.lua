@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- Every hair stands on end.
     object.power {
-      name = "Hair-raising", level = 0, strength = 17, sound = "ELECTRIC JOLT", strike = 13, length = 42, mood = "gape",
+      name = "Hair-raising", level = 0, strength = 30, volume = 18, sound = "ELECTRIC JOLT", strike = 13, length = 42, mood = "gape",
       play = {
         hive = { { { 11, sy = 0.6, sx = 1.25 }, { 33 }, { 41, rest = true, ease = "elastic" } }, m.hide(13, 33) },
         shock = { cue.enter(13, 36, { s = 0.5 }), m.shake(14, 32, 3) }, block = m.hop(13, 25, 18),
@@ -19,7 +19,7 @@ return object.define {
     },
     -- It is a real one.
     object.power {
-      name = "Swarm", level = 26, strength = 46, volume = 10, sound = "EVIL BUZZ MOMENT", strike = 16, length = 60,
+      name = "Swarm", level = 26, strength = 55, volume = 43, sound = "EVIL BUZZ MOMENT", strike = 16, length = 60,
       mood = "dizzy",
       play = {
         hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56),
@@ -30,7 +30,7 @@ return object.define {
     },
     -- The wig flies off as the queen herself.
     object.power {
-      name = "Queen bee", level = 64, strength = 78, volume = 16, sound = "STAB", strike = 28, length = 62,
+      name = "Queen bee", level = 64, strength = 82, volume = 65, sound = "STAB", strike = 28, length = 62,
       play = {
         hive = { { { 8, y = -20, s = 1.2 }, { 52 } }, m.spin(2, 11, 1, "in"), m.hide(11, 53) },
         queenWings = m.wave({ sy = 1.5 }, 3),
