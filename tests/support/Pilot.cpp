@@ -1,6 +1,7 @@
 #include "support/Pilot.h"
 
 #include "game/QelConfig.h"
+#include "game/data/QelGameStats.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/hauntables/Hauntable.h"
@@ -35,6 +36,11 @@ constexpr double APPROACH = 0.1;
 /// Half of what one step's push adds to the ghost's speed.
 constexpr double SPEED_LEEWAY = 0.6;
 constexpr double SECONDS_TO_POSSESS = 10;
+
+/// The town then stands still, and is gone a moment later.
+bool isWon() {
+    return QelGameStats::checkComplete();
+}
 
 } // namespace
 
@@ -98,11 +104,9 @@ void Pilot::flyTo(Vector2D target, double within) {
 bool Pilot::possess(const Hauntable& object) {
     const Ghost& ghost = RealGame::ghost();
     const double deadline = _game.host.now() + 1000 * SECONDS_TO_POSSESS;
-    while (!object.isHaunted || object.isLoading) {
-        if (_game.host.now() > deadline) {
-            letGo();
-            return false;
-        }
+    while (!isWon() && _game.host.now() <= deadline) {
+        if (object.isHaunted && !object.isLoading)
+            return true;
         if (ghost.haunting && ghost.hauntable != &object) {
             leave();
         } else if (!ghost.haunting && ghost.hauntable == &object && ghost.velocity.length() < 6) {
@@ -114,13 +118,15 @@ bool Pilot::possess(const Hauntable& object) {
             _game.host.runFrames();
         }
     }
-    return true;
+    letGo();
+    return false;
 }
 
 void Pilot::usePower(int place) {
     tap(static_cast<Control>(static_cast<int>(Control::Power1) + place));
-    _game.runUntil([] { return !RealGame::ghost().haunting || !RealGame::ghost().hauntable->isHaunting; },
-                   "the power to end");
+    _game.runUntil(
+        [] { return isWon() || !RealGame::ghost().haunting || !RealGame::ghost().hauntable->isHaunting; },
+        "the power to end");
 }
 
 void Pilot::leave() {
@@ -129,7 +135,7 @@ void Pilot::leave() {
         [this] {
             if (RealGame::ghost().haunting)
                 tap(Control::Possess);
-            return !RealGame::ghost().haunting;
+            return isWon() || !RealGame::ghost().haunting;
         },
         "the ghost to come out");
 }
@@ -141,7 +147,7 @@ void Pilot::travelTo(int buildingID) {
             const int here = RealGame::building().buildingID;
             hold(Control::Left, buildingID < here);
             hold(Control::Right, buildingID > here);
-            return here == buildingID && _game.isPlaying();
+            return isWon() || (here == buildingID && _game.isPlaying());
         },
         "the building");
     letGo();

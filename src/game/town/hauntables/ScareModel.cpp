@@ -31,11 +31,10 @@ double ScareModel::scare(Person& person, const Vector2D& source, double strength
     if (!sees && volume <= 0)
         return 0;
 
-    const double beyond = std::max(Vector2D::distance(person.position, source) - FULL_RANGE, 0.0);
-    double amount = (volume + (sees ? strength : 0)) * (FADE_RANGE - beyond) / FADE_RANGE;
+    double amount = reaching(volume + (sees ? strength : 0), Vector2D::distance(person.position, source));
     amount = std::min(std::max(amount * desensitise(person, strength), 0.0), strength);
 
-    const double added = (1 + person.firstScareFactor) * amount * FEAR_GAIN / (BASE_BRAVERY + person.bravery);
+    const double added = fearAdded(person, amount);
     person.setFear(person.fear() + added);
 
     person.firstScareFactor *= FIRST_SCARE_DECAY;
@@ -43,6 +42,14 @@ double ScareModel::scare(Person& person, const Vector2D& source, double strength
         person.firstScareFactor = 0;
     person.lookAtHaunt(source.addNumbers(0, -LOOK_HEIGHT));
     return added;
+}
+
+double ScareModel::reaching(double amount, double distance) {
+    return amount * (FADE_RANGE - std::max(distance - FULL_RANGE, 0.0)) / FADE_RANGE;
+}
+
+double ScareModel::fearAdded(const Person& person, double amount) {
+    return (1 + person.firstScareFactor) * amount * FEAR_GAIN / (BASE_BRAVERY + person.bravery);
 }
 
 void ScareModel::reserve(int people) {

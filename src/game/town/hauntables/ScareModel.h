@@ -15,6 +15,11 @@ public:
     /// Raises the person's fear by a scare that comes from `source`, and answers by how much.
     double scare(Person& person, const Vector2D& source, double strength, double volume);
 
+    /// What is left of an amount at that distance; below 0 when it is out of range.
+    static double reaching(double amount, double distance);
+    /// The fear that an amount adds once it has reached this person.
+    static double fearAdded(const Person& person, double amount);
+
     /// Makes room for that many people, so that scaring them does not allocate.
     void reserve(int people);
 
