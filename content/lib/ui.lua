@@ -90,6 +90,15 @@ function ui.veil(opacity)
   return clip.place(patch, { s = 500 })
 end
 
+--- Covers all that lies outside the largest view, where a very wide or tall window would show the drawing's edges.
+function ui.surround()
+  local HALF_WIDTH, HALF_HEIGHT, PATCH, DEPTH = 640, 540, 8, 4000
+  local patch = svg.picture('<rect width="8" height="8" fill="ink"/>', { area = { 0, 0, PATCH, PATCH }, resolution = 1 })
+  local function cover(x, y) return clip.place(patch, { x = x, y = y, s = DEPTH / PATCH }) end
+  return { cover(-HALF_WIDTH - DEPTH, -DEPTH / 2), cover(HALF_WIDTH, -DEPTH / 2),
+           cover(-DEPTH / 2, -HALF_HEIGHT - DEPTH), cover(-DEPTH / 2, HALF_HEIGHT) }
+end
+
 --- Adds to an atlas's textures the two that an iris is made of.
 function ui.withIris(textures)
   textures.box = svg.picture('<rect width="8" height="8" fill="ink"/>', { area = { 0, 0, 8, 8 }, resolution = 1 })

@@ -20,12 +20,8 @@ end)
 -- The game stretches the bar from its left end; it is drawn full.
 local bar = svg.picture(('<rect width="%g" height="12" rx="6" fill="mint"/>'):format(ROW_WIDTH - 140), { area = { 0, 0, ROW_WIDTH - 140, 12 } })
 
--- Above and below the mount in a tall view. They travel with the card, so they are very long.
-local black = svg.picture('<rect x="-4" width="8" height="8" fill="#000000"/>', { area = { -4, 0, 8, 8 } })
-local margins = { clip.place(black, { y = 340, sx = 700, sy = 30 }), clip.place(black, { y = -340, sx = 700, sy = -30 }) }
-
 local card = clip.group {
-  margins, ui.panel(400, 590), clip.place(heading, { name = "building" }),
+  ui.panel(400, 590), clip.place(heading, { name = "building" }),
   clip.place(results.rows(ROW_WIDTH), { y = -122 }),
   ui.text("Atmosphere", -ROW_WIDTH / 2, 100, { size = 21 }),
   clip.place(ui.plate(ROW_WIDTH - 132, 20, "ink"), { x = 68, y = 93 }),
@@ -34,15 +30,16 @@ local card = clip.group {
 }
 
 local textures = ui.withIris {
-  -- Black bars all round the picture.
+  -- The dark mount all round the picture.
   blackbar = svg.picture([[
-    <path d="M0 0h1280v720H0zM66 42q-24 0-24 24v588q0 24 24 24h1148q24 0 24-24V66q0-24-24-24z" fill="#000000" fill-rule="evenodd"/>
+    <path d="M0 0h1280v720H0zM66 42q-24 0-24 24v588q0 24 24 24h1148q24 0 24-24V66q0-24-24-24z" fill="ink" fill-rule="evenodd"/>
     <rect x="42" y="42" width="1196" height="636" rx="24" fill="none" stroke="brass-dark" stroke-width="4"/>]],
     { area = { 0, 0, 1280, 720 }, resolution = 1 }),
   -- Three times as wide in the game, where its solid middle just covers the view.
   wipe = svg.picture([[
     <linearGradient id="edges">
-      <stop stop-opacity="0"/><stop offset=".16"/><stop offset=".84"/><stop offset="1" stop-opacity="0"/>
+      <stop stop-color="ink" stop-opacity="0"/><stop offset=".16" stop-color="ink"/>
+      <stop offset=".84" stop-color="ink"/><stop offset="1" stop-color="ink" stop-opacity="0"/>
     </linearGradient>
     <rect width="640" height="12" fill="url(#edges)"/>]], { area = { 0, 0, 640, 12 }, resolution = 1 }),
 }

@@ -64,6 +64,7 @@ local totals = clip.group {
   night.sky, night.stars(-50), place(night.moon, { x = -70 }), night.clouds { { 420, -390, 1 }, { -160, -440, 1.2 } },
   night.hills, place(night.tower, { x = -70 }), night.deserted, night.post, place(card, { x = 10 }), hero,
   signboard { "menuBtn", "Title", area = { 327, 50, 125, 138 }, size = 40, emblem = ghost.portrait(1, 0.8) },
+  ui.surround(),
 }
 
 return {

@@ -2,13 +2,16 @@
 -- Each item lies on its pointer area, which the game fixes.
 
 local clip = require "lib.clip"
+local ghost = require "town.ghost.ghost"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
+local wave = require("screens.common.night").wave
 
 local LEVELS = 5
 local WIDE_ROW = 660
 
-local wisp = svg.load("lib/effects.svg").pieces.wisp
+local effects = svg.load("lib/effects.svg").pieces
+local wisp = effects.wisp
 local speaker = '<path d="M-12-5h6l8-7v24l-8-7h-6z" fill="cream"/>'
 local sounding = svg.picture(speaker .. '<path d="M7-5q4 5 0 10M11-9q8 9 0 18" class="line" stroke="cream"/>')
 local muted = svg.picture(speaker .. '<path d="M8-5l10 10M18-5l-10 10" class="line" stroke="red-light" stroke-width="3"/>')
@@ -43,6 +46,28 @@ local function windowMode()
   return clip.timeline { look(1, "Full screen"), look(1, "Window"), look(2, "Full screen"), look(2, "Window"), look(3, false) }
 end
 
+--- Five of the ghosts sway and sing under the volumes.
+local function choir()
+  local SINGERS, BAR = { 5, 6, 1, 7, 2 }, 60
+  return clip.sequence(BAR, function(frame)
+    local layers = {}
+    for at, id in ipairs(SINGERS) do
+      local seat, age = at - 3, (frame / BAR + at * 0.4) % 1
+      local x, y = 100 * seat, 180 - 5 * seat * seat
+      layers[at] = {
+        clip.place(ghost.portrait(id), { x = x, y = y + 4 * wave(frame, BAR / 2, at / 5), r = 7 * wave(frame, BAR) }),
+        clip.place(effects.note, { x = x + 42 + 10 * age, y = y - 10 - 44 * age, s = math.sin(math.pi * age) }),
+      }
+    end
+    return layers
+  end)
+end
+
+local soundHeading = {
+  ui.text("Sound", 0, -80, { font = "title", size = 28, colour = ui.MUTED, align = "middle" }),
+  svg.picture('<path d="M-60-88q-20-12-40 0t-40 0t-40 0M60-88q20-12 40 0t40 0t40 0" fill="none" stroke="brass-dark" stroke-width="2.5"/>'),
+}
+
 local backButton, okButton = ui.button("Back", 138), ui.button("Choose", 166)
 local veil, panel = ui.veil(0.66), ui.panel(740, 600)
 
@@ -73,6 +98,7 @@ local pages = clip.timeline {
   question("Leave the game?", "Your haunting is saved as you go."),
   page("Options", {
     clip.place(windowMode(), { name = "windowed", y = -157 }),
+    soundHeading, choir(),
     volume("music", "Music", -37), volume("sfx", "Effects", 16), volume("voice", "Voices", 69),
     item("controls", "Controls", 157),
   }),

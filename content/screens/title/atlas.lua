@@ -66,7 +66,7 @@ local title = clip.group {
   signboard { "newGameBtn", "New game", area = { 336, -94, 127, 118 }, turn = BOARD_TURN, size = 28, emblem = pieces.newMark },
   signboard { "optionsBtn", "Options", area = { 355, 44, 107, 75 }, turn = BOARD_TURN, size = 28 },
   signboard { "achieveBtn", "Achievements", area = { 330, 125, 140, 75 }, turn = BOARD_TURN, size = 24 },
-  clip.place(ui.veil(0.66), { name = "blackout" }),
+  ui.surround(), clip.place(ui.veil(0.66), { name = "blackout" }),
   dialogue("continueDialogue", "Back to the haunt?", { "The town is just as you left it,", "and your friends are waiting." }, "Yes"),
   dialogue("newDialogue", "Start afresh?", { "Everyone you scared away comes back,", "and your saved game is lost." }, "Yes"),
 }

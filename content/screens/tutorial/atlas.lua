@@ -1,24 +1,16 @@
 -- The tutorial's panels: the root's frame is the step. The spoken lines in sound/ say the same words.
 
 local clip = require "lib.clip"
-local m = require "lib.motion"
-local object = require "lib.object"
-local rig = require "lib.rig"
+local pictures = require "screens.tutorial.pictures"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
 
-local PANEL_Y, PICTURE_X, TEXT_X, SIZE = -218, -386, -300, 26
-local BAR = { x = -200, y = 288 }
-local BELL = { x = -140, y = 62 }
+local PANEL_Y, PICTURE_X, TEXT_X, SIZE = -218, -364, -262, 26
+-- Where pointers end: just above the bottom strip, which is drawn over them, and just above the bell.
+local STRIP_Y = 286
+local BELL_X, BELL_Y = -140, 62
 
-local pieces = svg.load("screens/tutorial/pictures.svg").pieces
-local function moving(id, length, tracks) return rig.loop(pieces[id], length, tracks) end
-
-local bell = clip.place(object.still(require "town.buildings.hospital.objects.bell"), { y = 38 })
-local qel = moving("qel", 48, { all = { m.wave({ y = 4 }, 48), m.wave({ r = 4 }, 48, 0.25) } })
-local chime = moving("chime", 30, { chime = m.wave({ r = 16 }, 30) })
-local pointer = moving("pointer", 24, { all = m.wave({ y = 6 }, 24) })
-local function pointAt(place, turn) return clip.place(pointer, { x = place.x, y = place.y, r = turn }) end
+local function pointAt(x, y, turn) return clip.place(pictures.pointer, { x = x, y = y, r = turn }) end
 
 --- Stands in for a glyph, but shows the arrow keys on a key's frame and a stick on a button's.
 local function steering()
@@ -26,33 +18,29 @@ local function steering()
   for at, place in ipairs { { 0, -18 }, { 0, 18 }, { -36, 18 }, { 36, 18 } } do
     keys[at] = clip.place(ui.glyph.frames[ui.FIRST_ARROW + at - 1], { x = place[1], y = place[2], s = 1.1 })
   end
-  return clip.sequence(#ui.glyph.frames, function(frame) return frame < ui.FIRST_PAD_BUTTON and keys or pieces.stick end)
+  return clip.sequence(#ui.glyph.frames, function(frame) return frame < ui.FIRST_PAD_BUTTON and keys or pictures.stick end)
 end
 
 local GLYPHS = { movement = steering(), possessKey = ui.glyph, ringKey = ui.glyph, leaveKey = ui.glyph, infoBack = ui.glyph }
 
 -- `key` puts that glyph at the end of the second line, or of `keyLine`; `movement` takes the picture's place.
 local STEPS = {
-  { "Hello, Qel. Being a ghost is easy.", "Let me show you.", picture = qel },
+  { "Hello, Qel. Being a ghost is easy.", "Let me show you.", picture = pictures.qel },
   { "Steer to float about.", "Walls cannot stop you.", movement = true },
-  { "The town is full of noisy people.", "Scare them all away!", picture = moving("chatter", 12, { noise = m.wave({ s = 1.2 }, 12) }) },
-  { "People cannot see you.", "But you can get inside their things.", picture = qel },
-  { "Float over to the bell,", "and possess it:", key = "possessKey", picture = bell, pointer = pointAt(BELL) },
-  { "Every object has its own powers.", "They are shown below.", picture = bell, pointer = pointAt { x = -160, y = 288 } },
-  { "Fear fills the atmosphere bar,", "and that unlocks more powers.", pointer = pointAt { x = -320, y = 322 },
-    picture = moving("gauge", 60, { level = { { 1, sx = 0.1 }, { 30, sx = 0.8 }, { 52 }, { 60, sx = 0.1 } },
-                                    shackle = { { 28 }, { 34, y = -7, r = 24, ease = "back" }, { 54 } } }) },
-  { "There is enough atmosphere now.", "Ring the bell!", key = "ringKey", picture = bell, pointer = pointAt(BAR) },
-  { "Splendid! Scares work best up close,", "when people are looking.",
-    picture = moving("fright", 20, { hat = m.hop(1, 21, 9), all = m.shake(1, 20, 1) }) },
-  { "Possess again to leave an object:", "Some can be pushed about, too.", key = "leaveKey", keyLine = 1,
-    picture = moving("trolley", 50, { cart = m.wave({ x = 14 }, 50) }) },
-  { "Nine of your friends are hiding in town,", "dressed up as the living.",
-    picture = moving("disguise", 40, { doubt = m.wave({ r = 14 }, 40) }) },
-  { "The last power of an object near each friend", "will set them free.", picture = qel },
-  { "Up here are the people left in each building,", "and a bell for every ghost.", picture = chime,
-    pointer = { pointAt({ x = -520, y = -298 }, 180), pointAt({ x = 520, y = -298 }, 180) } },
-  { "Empty the town, and bring your friends home.", "Happy haunting!", picture = chime, hint = "Missed something?" },
+  { "The town is full of noisy people.", "Scare them all away!", picture = pictures.chatter },
+  { "People cannot see you.", "But you can get inside their things.", picture = pictures.unseen },
+  { "Float over to the bell,", "and possess it:", key = "possessKey", picture = pictures.bell, pointer = pointAt(BELL_X, BELL_Y) },
+  { "Every object has its own powers.", "They are shown below.", picture = pictures.bell,
+    pointer = { pointAt(-160, STRIP_Y), pointAt(190, STRIP_Y) } },
+  { "Fear fills the atmosphere bar,", "and that unlocks more powers.", picture = pictures.gauge, pointer = pointAt(-320, STRIP_Y) },
+  { "There is enough atmosphere now.", "Ring the bell!", key = "ringKey", picture = pictures.bell, pointer = pointAt(-191, STRIP_Y) },
+  { "Splendid! Scares work best up close,", "when people are looking.", picture = pictures.fright },
+  { "Possess again to leave an object:", "Some can be pushed about, too.", key = "leaveKey", keyLine = 1, picture = pictures.pushed },
+  { "Nine of your friends are hiding in town,", "dressed up as the living.", picture = pictures.disguise },
+  { "The last power of an object near each friend", "will set them free.", picture = pictures.freed },
+  { "Up here are the people left in each building,", "and a bell for every ghost.", picture = pictures.chime,
+    pointer = { pointAt(-520, -298, 180), pointAt(520, -298, 180) } },
+  { "Empty the town, and bring your friends home.", "Happy haunting!", picture = pictures.friends, hint = "Missed something?" },
 }
 
 --- Frame 1 offers the button; frame 2 keeps only its glyph, unseen.
@@ -69,13 +57,13 @@ local function frameOf(step, number)
     content = { panel, step.picture and clip.place(step.picture, { x = PICTURE_X }) or false,
                 ui.text(step[1], TEXT_X, -14, { size = SIZE }), ui.text(step[2], TEXT_X, 22, { size = SIZE }),
                 ui.text(("%d of %d"):format(number, #STEPS), 438, -36, { size = 17, colour = ui.MUTED, align = "end" }),
-                step.hint and ui.text(step.hint, 396, 22, { size = 18, colour = ui.MUTED, align = "end" }) or false }
+                step.hint and ui.text(step.hint, 396, 30, { size = 18, colour = ui.MUTED, align = "end" }) or false }
     if step.key then
       local line = step.keyLine or 2
       places[step.key] = { x = TEXT_X + svg.bounds(svg.text(step[line], { size = SIZE })).width + 30, y = 36 * line - 59, s = 1.15 }
     end
     if step.movement then places.movement = { x = PICTURE_X } end
-    if step.hint then places.infoBack = { x = 420, y = 15, s = 0.85 } end
+    if step.hint then places.infoBack = { x = 420, y = 23, s = 0.85 } end
   end
   for name, timeline in pairs(GLYPHS) do
     local place = places[name] or { s = 0 }

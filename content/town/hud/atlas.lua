@@ -13,7 +13,7 @@ local objects = object.all()
 local MOST_PEOPLE, BELLS, LAST_OBJECT = 20, 10, 141
 -- The frames of "action" at which each run of captions starts.
 local NEAR_GHOST, OVER_OBJECT, INSIDE_OBJECT = 20, 40, 181
-local BAR_LEFT, BAR_WIDTH = -385, 1496 / 1.5
+local ACTION_X, BAR_LEFT, BAR_WIDTH = -595, -385, 1496 / 1.5
 
 local function top()
   local count = clip.sequence(MOST_PEOPLE + 1, function(frame)
@@ -43,12 +43,14 @@ local function action()
   local frames, verbs = {}, {}
   local key = clip.place(ui.glyph, { name = "key" })
   for _, verb in ipairs { "Moan", "Become", "Possess", "Leave" } do verbs[verb] = ui.text(verb, 24, -5, { size = 17, colour = ui.MUTED }) end
-  local function caption(name, verbsByFrame)
+  local function caption(name, verbsByFrame, beside)
     local text = svg.text(name, { size = 18 })
     local fitted = clip.place(text, { x = 24, y = 16, sx = math.min(1, 178 / svg.bounds(text).width) })
-    for frame, verb in pairs(verbsByFrame) do frames[frame] = { key, verbs[verb], fitted } end
+    for frame, verb in pairs(verbsByFrame) do frames[frame] = { key, verbs[verb], fitted, beside } end
   end
-  for id, ghost in ipairs(ghosts) do caption(ghost[2], { [id] = "Moan", [NEAR_GHOST + id] = "Become" }) end
+  -- Away from any object there are no powers over the bar, which leaves room for its name.
+  local barName = ui.text("Atmosphere", BAR_LEFT - ACTION_X + 2, 0, { size = 17, colour = ui.MUTED })
+  for id, ghost in ipairs(ghosts) do caption(ghost[2], { [id] = "Moan", [NEAR_GHOST + id] = "Become" }, barName) end
   for _, kind in ipairs(objects) do caption(kind.name, { [OVER_OBJECT + kind.id] = "Possess", [INSIDE_OBJECT + kind.id] = "Leave" }) end
   return clip.sequence(INSIDE_OBJECT + LAST_OBJECT, function(frame) return frames[frame] or key end)
 end
@@ -83,13 +85,12 @@ local function slot()
   }
 end
 
---- A little spirit that wakes, grows and at last glares as the atmosphere thickens.
+--- A lantern whose spirit wakes, grows and at last glares as the atmosphere thickens.
 local function meter()
-  local faces = require "town.ghost.faces"
-  local moods = { "sad", "sad", "squint", "gape", "sly", "laugh", "laugh", "fierce" }
-  local glow = svg.picture('<circle r="24" fill="url(#glow)"/>')
-  return clip.sequence(#moods, function(frame)
-    return { clip.place(glow, { s = frame / 8 }), clip.place(faces.moods[moods[frame]], { s = 0.42 + frame * 0.035 }) }
+  local looks = { "asleep", "asleep", "awake", "awake", "gleeful", "gleeful", "wicked", "wicked" }
+  return clip.sequence(#looks, function(frame)
+    return { clip.place(pieces.shining, { s = frame / #looks }), pieces.lantern,
+             clip.place({ pieces.flame, pieces[looks[frame]] }, { y = 17, s = 0.46 + 0.075 * frame }), pieces.lanternFoot }
   end)
 end
 
@@ -102,9 +103,9 @@ local function bottom()
     -- The game cuts the bar to length on its own quad, so nothing that comes and goes may be drawn before it.
     pieces.bottomStrip,
     clip.place(svg.picture(pieces.bar, { area = { 0, -4, BAR_WIDTH, 8 } }), { name = "bar", x = BAR_LEFT, y = 342 }),
-    clip.place(clip.timeline(places), { name = "building", x = 548, y = 291 }),
-    clip.place(meter(), { name = "atmosphere", x = 462, y = 284 }),
-    clip.place(action(), { name = "action", x = -595, y = 324 }),
+    clip.place(clip.timeline(places), { name = "building", x = 552, y = 292 }),
+    clip.place(meter(), { name = "atmosphere", x = 456, y = 272 }),
+    clip.place(action(), { name = "action", x = ACTION_X, y = 324 }),
     clip.place(power, { name = "power1", x = BAR_LEFT, y = 317 }),
     clip.place(power, { name = "power2", x = BAR_LEFT, y = 317 }),
     clip.place(power, { name = "power3", x = BAR_LEFT, y = 317 }),
@@ -121,7 +122,7 @@ local function arrow(direction)
 end
 
 local hud = clip.group {
-  clip.place(bottom(), { name = "bottom" }), clip.place(top(), { name = "top" }),
+  ui.surround(), clip.place(bottom(), { name = "bottom" }), clip.place(top(), { name = "top" }),
   clip.place(arrow(-1), { name = "arrowLeft" }), clip.place(arrow(1), { name = "arrowRight" }),
 }
 

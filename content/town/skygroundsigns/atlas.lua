@@ -31,6 +31,10 @@ local function signs()
   }
 end
 
+local WRAITHS = {
+  { "leer", -770, -320 }, { "howl", -820, 0 }, { "jeer", -760, 290 }, { "howl", 770, -310 }, { "jeer", 820, -20 }, { "leer", 760, 280 },
+}
+
 --- The dark closes in, with wraiths in it, and draws back before the game hides it on frame 49.
 local function vignette()
   local pieces = svg.load(FOLDER .. "vignette.svg").pieces
@@ -39,10 +43,11 @@ local function vignette()
                                   { 47, s = 2.2, ease = "in" } }, nil, error)
   return clip.sequence(52, function(frame)
     local pose, wraiths = closing(frame)[1], {}
-    for number, place in ipairs { { -850, -330 }, { -880, 30 }, { -840, 330 }, { 850, -330 }, { 880, 30 }, { 840, 330 } } do
-      local x, y = place[1], place[2]
-      local sway = 12 * math.sin(frame / 2.5 + number * 2)
-      wraiths[number] = clip.place(pieces.wraith, { x = x * pose.s, y = y * pose.s, r = math.deg(math.atan(-x, y / 2)) + sway })
+    for number, wraith in ipairs(WRAITHS) do
+      local face, x, y = table.unpack(wraith)
+      local side, sway = x < 0 and 1 or -1, math.sin(frame / 2.5 + number * 2)
+      local figure = { pieces.shroud, clip.place(pieces.arm, { x = -14, y = 42, r = 22 + 16 * sway }), pieces[face] }
+      wraiths[number] = clip.place(figure, { x = x * pose.s, y = y * pose.s + 12 * sway, sx = side, r = side * (5 * sway - y / 14) })
     end
     return frame < 48 and { clip.place(dark, pose), wraiths }
   end)

@@ -38,6 +38,17 @@ constexpr double PICTURE_Y = -320;
 constexpr Point TOP_LEFT{-640, -360};
 constexpr double FULL_BAR_ATMOSPHERE = 150;
 
+// Four squares carry the mount on to the edges of a window that is wider or taller than it.
+constexpr double SURROUND_SIZE = 4000;
+constexpr double SURROUND_OVERLAP = 10;
+constexpr Point SURROUND_EDGE{-TOP_LEFT.x - SURROUND_OVERLAP, -TOP_LEFT.y - SURROUND_OVERLAP};
+constexpr std::array<Point, 4> SURROUND_CORNERS{{
+    {-SURROUND_EDGE.x - SURROUND_SIZE, -SURROUND_SIZE / 2},
+    {SURROUND_EDGE.x, -SURROUND_SIZE / 2},
+    {-SURROUND_SIZE / 2, -SURROUND_EDGE.y - SURROUND_SIZE},
+    {-SURROUND_SIZE / 2, SURROUND_EDGE.y},
+}};
+
 // The wipe's strip waits at one side, covers the view half way, and goes off at the other.
 constexpr Point WIPE_SCALE{3, 100};
 constexpr double WIPE_Y = -500;
@@ -106,6 +117,12 @@ void EndingScreen::enterStart(AbstractScreen* oldScreen) {
     const auto blackBar = makeImage(atlases::ENDING, "blackbar");
     blackBar->setPosition(TOP_LEFT.x, TOP_LEFT.y);
     graphic->addChild(blackBar);
+    for (const Point& corner : SURROUND_CORNERS) {
+        const auto cover = makeImage(atlases::ENDING, "box");
+        cover->setScale(SURROUND_SIZE / cover->width());
+        cover->setPosition(corner.x, corner.y);
+        graphic->addChild(cover);
+    }
 
     _wipeImage = makeImage(atlases::ENDING, "wipe");
     _wipeImage->setScale(WIPE_SCALE.x, WIPE_SCALE.y);

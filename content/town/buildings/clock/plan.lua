@@ -3,6 +3,7 @@
 
 local building = require "lib.building"
 local clip = require "lib.clip"
+local fingerposts = require "town.buildings.clock.fingerposts"
 local nooks = require "town.buildings.clock.nooks"
 local works = require "town.buildings.clock.works"
 
@@ -39,5 +40,5 @@ return building.plan {
     { "bat", -560, -620 }, { "bat", 380, -1780, behind = true },
   },
   overRooms = function() return clip.place(nooks, { x = AXIS }) end,
-  behindAnimals = function() return clip.place(works, { x = AXIS }) end,
+  behindAnimals = function() return clip.place({ works, fingerposts }, { x = AXIS }) end,
 }
