@@ -3,34 +3,49 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
+--- Three toots: keys that go between the poses `rolled` and `blown`.
+local function tooting(field, rolled, blown)
+  local keys = { { 2, [field] = rolled } }
+  for _, at in ipairs { 12, 24, 36 } do
+    table.move({ { at - 3 }, { at, [field] = blown, ease = "out" }, { at + 5 }, { at + 8, [field] = rolled } }, 1, 4, #keys + 1, keys)
+  end
+  keys[#keys + 1] = { 50 }
+  return keys
+end
+
 return object.define {
   id = 7,
   name = "Ammonite",
   move = { type = "float", strength = 13, sound = "BUBBLES", length = 14,
-           play = { squid = m.show(1, 14), arm = m.copies(2, function(n)
-             return { m.show(1, 14), m.at { r = 30 * n - 50, x = -14 }, { { 7, morph = 1 } } }
-           end) } },
+           play = { shell = m.wave({ r = 10, sx = 1.06 }, 14),
+                    bubble = m.spray { from = 1, to = 6, count = 4, x = -50, y = -22, angle = -70, spread = 30, life = 8 } } },
   powers = {
-    -- The tenant comes out and waves every arm.
+    -- It is its birthday, and the shell was a party blower all along.
     object.power {
-      name = "Sitting tenant", level = 10, strength = 43, volume = 26, sound = "SQUISHY TENTACLE", strike = 12, length = 48, mood = "sly",
+      name = "Many returns", level = 10, strength = 43, volume = 26,
+      sound = "SQUEAKY STRETCH", strike = 12, length = 52, mood = "laugh",
       play = {
-        shell = { { 9, r = -14 }, { 13, r = 10, ease = "back" }, { 40 } },
-        squid = m.pop(8, 45),
-        arm = m.copies(5, function(n)
-          return { m.pop(10 + n, 42), m.at { r = 28 * n - 76, x = -14, s = 1.3 },
-                   function(frame) return { morph = (1 + math.sin(frame / 2 + n * 2)) / 2 } end }
-        end),
-        bubble = m.spray { from = 12, to = 32, x = -60, y = -40, spread = 25, speed = 5 },
+        shell = tooting("sy", 1.12, 0.9), partyHat = m.pop(3, 49), bunting = { m.pop(12, 48), m.wave({ r = 3 }, 12) },
+        blower = { m.show(6, 46), tooting("sx", 0.1, 1) },
+        curl = { m.pop(4, 48), tooting("x", 0, -114), tooting("s", 1, 0.3), tooting("r", 0, -300) },
+        plume = { m.show(12, 17), m.show(24, 29), m.show(36, 41), m.wave({ r = 14 }, 3) },
+        confetti = m.spray { from = 12, to = 34, count = 20, x = -170, y = -24, angle = -20, spread = 70, gravity = 0.6, spin = 30 },
       },
     },
-    -- It spins until it is a saw, and runs along its shelf.
+    -- The stone flakes off, and it is very much alive: all arms, one eye and plenty of ink.
     object.power {
-      name = "Circular saw", level = 65, strength = 75, volume = 67, sound = "BUZZ SAW", strike = 16, length = 56,
+      name = "Living fossil", level = 65, strength = 75, volume = 67,
+      sound = "SQUISHY TENTACLE", strike = 16, length = 60,
       play = {
-        all = { { 14, x = 12, y = -14 }, { 24, x = -110, y = -4, s = 1.3 }, { 34, x = -20 }, { 42, x = -80 }, { 52, rest = true } },
-        shell = m.spin(2, 54, -9), teeth = { m.pop(11, 48), m.spin(2, 54, -7) },
-        sparkle = m.spray { from = 16, to = 40, count = 18, x = -60, y = -4, angle = 50, spread = 35, speed = 12, gravity = 1, life = 10 },
+        shell = { m.shake(2, 15, 3), { { 14, s = 0.85 }, { 53 }, { 58, s = 1, ease = "back" } }, m.hide(17, 52) },
+        chip = m.spray { from = 15, count = 12, y = -46, spread = 150, speed = 11, gravity = 1.2, spin = 20, life = 18 },
+        living = { m.pop(15, 56), { { 15 }, { 22, x = -30, y = -30, r = 10 }, { 30, x = -80, y = -16, r = -10 }, { 33 },
+                                    { 38, x = 40, y = -50, r = 12, ease = "out" }, { 46 }, { 54, rest = true } } },
+        arm = m.copies(6, function(n)
+          return { m.at { r = 27 * n - 96 }, function(frame) return { morph = (1 + math.sin(frame / 2 + n * 2)) / 2 } end }
+        end),
+        pupil = m.sway(18, 50, { x = 6 }, 12),
+        blot = m.spray { from = 33, to = 40, count = 9, x = -130, y = -36, angle = -90, spread = 45, speed = 9, size = 1.7, spin = 8 },
       },
     },
   },

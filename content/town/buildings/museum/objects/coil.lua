@@ -5,13 +5,14 @@ local object = require "lib.object"
 
 local THROWN = { { 4, r = -16 }, { 9, r = 84, ease = "in" }, { 36 } }
 
---- Arcs that jump to a new place every other frame.
-local function arcing(from, to, count)
+--- Copies of a piece fly in from alternate sides, stick to the poles and fall when the current stops.
+local function attracted(count, first, seed)
   return m.copies(count, function(n)
-    return function(frame)
-      local chance = m.noise(frame // 2, n)
-      return { show = frame >= from and frame <= to, r = 360 * (n + chance) / count, s = 0.8 + chance / 2 }
-    end
+    local side, at, chance = (n + seed) % 2 * 2 - 1, first + 3 * n, m.noise(n, seed)
+    return { m.pop(at - 7, 54),
+             { { at - 7, x = 260 * side, y = -40 - 150 * chance, ease = "snap" },
+               { at, x = (52 + 26 * chance) * side, y = -160 - 22 * n, r = (50 + 60 * chance) * side, ease = "in" }, { 42 },
+               { 50, x = (70 + 60 * chance) * side, y = -10, r = 90 * side, ease = "bounce" }, { 54 } } }
   end)
 end
 
@@ -19,32 +20,48 @@ return object.define {
   id = 24,
   name = "Spark coil",
   powers = {
+    -- The prongs spread, and a spark rides the arc between them on one wheel.
     object.power {
-      name = "Crackle", level = 0, strength = 33, volume = 32, sound = "ELECTRIC FIZZLE", strike = 10, length = 42,
-      play = { lever = THROWN, arc = arcing(10, 34, 4), column = { m.squash(10), m.shake(11, 34) } },
-    },
-    -- It takes after its inventor.
-    object.power {
-      name = "Hair-raiser", level = 30, strength = 60, volume = 52, sound = "ELECTRIC JOLT", strike = 12, length = 52, mood = "dizzy",
+      name = "Live wire", level = 0, strength = 33, volume = 32,
+      sound = "ELECTRIC FIZZLE", strike = 10, length = 52, mood = "laugh",
       play = {
-        lever = THROWN,
-        column = { { { 10, sy = 0.7 }, { 13, sy = 1.1, s = 1.1, ease = "back" }, { 42 } }, m.sway(14, 46, { skew = 22 }, 11) },
-        hair = { m.pop(12, 47), m.wave({ s = 1.12 }, 3) }, professor = m.pop(12, 47),
-        bolt = m.spray { from = 12, to = 36, count = 12, y = -190, spread = 120, speed = 10, life = 12, aim = true },
+        lever = THROWN, column = m.squash(10),
+        leftProng = { { 5 }, { 10, r = -30, s = 1.35, ease = "back" }, { 45 } },
+        rightProng = { { 5 }, { 10, r = 30, s = 1.35, ease = "back" }, { 45 } },
+        wire = { m.show(10, 45), function(frame) return { y = -6, sx = 0.8, sy = frame // 2 % 2 * 2 - 1 } end },
+        acrobat = { m.pop(11, 46), m.at { y = -6 }, m.sway(12, 46, { x = 54 }, 22), m.wave({ r = 14 }, 9) },
+        unicycle = m.sway(12, 46, { r = 240 }, 22), parasol = m.wave({ r = -18 }, 9),
+        sparkle = m.spray { from = 10, to = 36, count = 10, y = -156, angle = 180, spread = 80, speed = 5, life = 9, size = 0.7 },
       },
     },
-    -- It makes its own weather.
+    -- It turns magnet, and collects spoons, keys and more than it bargained for.
     object.power {
-      name = "Brainstorm", level = 90, strength = 100, volume = 90, sound = "THUNDER STRIKE", strike = 22, length = 66,
+      name = "Attraction", level = 30, strength = 60, volume = 52,
+      sound = "CLANKY METAL RATTLE", strike = 13, length = 58, mood = "dizzy",
       play = {
-        lever = THROWN, arc = arcing(9, 18, 3),
-        column = { m.shake(9, 20, 3), { { 14 }, { 20, sy = 0.6 }, { 54 } } },
-        puff = m.spray { from = 6, to = 14, y = -170, speed = 5, life = 10 },
-        cloud = { m.pop(12, 60), { { 20, s = 0.9 }, { 23, s = 1.2 }, { 52 } }, m.sway(24, 56, { x = 50 }, 30) },
-        strike = m.copies(3, function(n)
-          return { m.blink(19 + 3 * n, 52, 3), m.at { x = 56 * (n - 2), r = -16 * (n - 2), sy = 0.88 } }
-        end),
-        drop = m.spray { from = 22, to = 50, count = 22, y = -160, angle = 180, spread = 45, speed = 14, life = 11, aim = true },
+        lever = THROWN, prongs = { { 5 }, { 9, s = 0.2 }, { 51 }, { 56, s = 1, ease = "back" } }, magnet = m.pop(7, 53),
+        column = { m.shake(10, 30), { { 31 }, { 33, sy = 0.72, sx = 1.2, ease = "out" }, { 42, sy = 0.85, sx = 1 }, { 48, rest = true } } },
+        ring = m.ripple { from = 9, y = -210, count = 4, every = 5, size = 1.2 },
+        spoon = attracted(4, 10, 0), key = attracted(3, 12, 1),
+        anvil = { m.pop(24, 55), { { 24, x = 280, y = -60, r = 90, ease = "snap" }, { 31, x = 0, y = -258, r = 0, ease = "in" },
+                                   { 33, y = -210, ease = "out" }, { 42, y = -234 }, { 50, x = -110, y = -22, ease = "bounce" }, { 55 } } },
+        star = m.spray { from = 32, count = 6, y = -190, spread = 110, speed = 9, life = 10 },
+      },
+    },
+    -- The lightning conductor appears in tails, and takes the storm at a gallop.
+    object.power {
+      name = "Conductor", level = 90, strength = 100, volume = 90,
+      sound = "THUNDER STRIKE", strike = 18, length = 68,
+      play = {
+        lever = THROWN,
+        column = { m.shake(9, 17, 3), { { 10 }, { 17, sy = 0.3, sx = 1.3 }, { 60 }, { 66, rest = true, ease = "back" } }, m.hide(18, 59) },
+        maestro = { m.pop(16, 63), m.at { s = 1.05 }, m.sway(20, 54, { skew = 12 }, 16), { { 52 }, { 57, r = 24 }, { 63 } } },
+        batonArm = m.sway(18, 56, { r = 36 }, 8), freeArm = m.sway(18, 56, { r = 28 }, 16),
+        maestroHead = m.sway(18, 56, { r = 14 }, 8), shout = m.wave({ sy = 1.3 }, 4),
+        bolt = { m.at { z = -1 },
+                 m.spray { from = 18, to = 46, count = 16, y = -190, spread = 130, speed = 15, life = 13, size = 1.6, aim = true } },
+        note = { m.at { z = -1 },
+                 m.spray { from = 20, to = 46, count = 8, y = -200, spread = 110, speed = 11, size = 1.3, seed = 1 } },
       },
     },
   },

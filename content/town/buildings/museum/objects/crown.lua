@@ -19,17 +19,23 @@ return object.define {
         heart = m.spray { from = 27, to = 35, count = 6, y = -44, angle = 180, spread = 100, speed = 7, size = 1.3 },
       },
     },
-    -- It puts out eight golden legs and scuttles.
+    -- The crown is the roof of a roundabout, and its horses have been going round for far too long.
     object.power {
-      name = "Royal spider", level = 70, strength = 85, volume = 51, sound = "BUG SCUTTLE", strike = 14, length = 58,
+      name = "Merry monarch", level = 70, strength = 85, volume = 51,
+      sound = "EVIL MUSIC", strike = 14, length = 64, mood = "laugh",
       play = {
-        crown = { { { 10, sy = 0.75, sx = 1.15 }, { 15, y = -14, s = 1.3, sx = 1, sy = 1, ease = "back" }, { 48 }, { 54, rest = true } },
-                  m.sway(16, 48, { x = 70, r = 6 }, 22) },
-        leg = m.copies(8, function(n)
-          local side, pair = n % 2 * 2 - 1, (n - 1) // 2
-          return { m.pop(8 + n, 52), m.at { sx = side * (1.1 - 0.15 * pair), r = side * (16 * pair - 16) }, m.wave({ r = 12 }, 5, n / 3) }
+        crown = { { 10, sy = 0.75, sx = 1.15 }, { 15, y = -22, sx = 1, sy = 1, ease = "back" }, { 55 }, { 61, rest = true } },
+        face = { { 11 }, { 12, z = 3 }, { 58 } }, cushion = m.hide(14, 56),
+        roundabout = { m.pop(11, 60), m.at { s = 1.12 }, m.sway(30, 58, { r = 7 }, 10) }, canopy = m.at { z = 2 },
+        ride = m.copies(4, function(n)
+          return function(frame)
+            local angle = frame * frame / 260 + n * math.pi / 2
+            local near = math.cos(angle)
+            return { x = 76 * math.sin(angle), sx = near > 0 and 1 or -1, s = 0.92 + 0.1 * near, z = near > 0 and 1 or -1 }
+          end
         end),
-        fangs = { m.pop(13, 50), m.wave({ sx = 1.2 }, 4) },
+        steed = m.wave({ y = 9, r = 10 }, 9),
+        note = m.spray { from = 14, to = 44, count = 10, y = -20, angle = 180, spread = 120, speed = 11 },
       },
     },
   },

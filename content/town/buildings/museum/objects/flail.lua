@@ -26,16 +26,18 @@ return object.define {
         end),
       },
     },
-    -- It takes a deep breath, and is a puffer fish.
+    -- It was only curled up. The hedgehog wakes in a temper and lets fly with every spine.
     object.power {
-      name = "Puffer fish", level = 80, strength = 92, volume = 67, sound = "SQUEAKY STRETCH", strike = 16, length = 58,
+      name = "Prickly", level = 80, strength = 92, volume = 67,
+      sound = "TWANG", strike = 24, length = 62,
       play = {
-        ball = { { 5, s = 1.2 }, { 8, s = 1.05 }, { 12, s = 1.4 }, { 15, s = 0.9 }, { 17, s = 0.5 }, { 48 },
-                 { 55, s = 1, ease = "back" } },
-        fish = { m.pop(15, 53), { { 15 }, { 22, s = 1.3, y = 24, ease = "back" }, { 38 }, { 50, s = 0.6, y = -10 } }, m.shake(38, 52, 9),
-                 m.sway(20, 38, { r = 8 }, 9) },
-        fin = m.wave({ sx = 0.6 }, 4), fishTail = m.wave({ r = 16 }, 6),
-        bubble = m.spray { from = 26, to = 44, count = 10, x = -60, y = 186, angle = -70, spread = 25, speed = 7, life = 12 },
+        ball = { { { 5, sx = 1.2, sy = 0.85 }, { 9, sx = 0.85, sy = 1.2 }, { 13, s = 0.5 }, { 54 }, { 60, rest = true, ease = "back" } },
+                 m.hide(13, 54) },
+        hedgehog = { m.pop(10, 58), { { 14 }, { 22, s = 1.3 }, { 25, s = 1.1, ease = "out" }, { 58 } }, m.wobble(24, 56, { r = 20 }, 14) },
+        quills = { { 14 }, { 23, s = 1.2 }, { 25, s = 0.45, ease = "out" }, { 40 }, { 46, s = 1, ease = "back" } },
+        leftPaw = m.sway(12, 54, { r = 30 }, 5), rightPaw = m.sway(12, 54, { r = 30 }, 5), feet = m.sway(12, 54, { skew = 30 }, 5),
+        snarl = m.wave({ sy = 1.25 }, 4),
+        quill = m.spray { from = 22, count = 20, y = 166, spread = 180, speed = 17, life = 14, size = 1.3, aim = true },
       },
     },
   },

@@ -3,6 +3,10 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
+-- Up for the run-up, down along the floor and home.
+local COURSE = { { 4 }, { 16, x = 30, y = -110, s = 1.3 }, { 26, x = -140, y = 50, ease = "in" }, { 34, x = -300, ease = "out" },
+                 { 46, x = -200, y = -100 }, { 52 }, { 62, rest = true } }
+
 return object.define {
   id = 29,
   name = "Meteorite",
@@ -19,17 +23,20 @@ return object.define {
         bolt = m.spray { from = 14, to = 32, count = 6, x = 20, y = -90, angle = 20, spread = 70, life = 12, size = 0.8 },
       },
     },
-    -- It is a flying saucer, and has been collecting too.
+    -- It catches fire, takes a run-up and does what it did last time, to a set of skittles.
     object.power {
-      name = "Abduction", level = 65, strength = 83, volume = 68, sound = "ELECTRIC PUMP", strike = 18, length = 64, mood = "sly",
+      name = "Extinction", level = 65, strength = 83, volume = 68,
+      sound = "SMASH CRACK", strike = 26, length = 66, rays = false,
       play = {
-        all = { { { 6, y = 4 }, { 16, x = -30, y = -84, ease = "back" }, { 52 }, { 61, rest = true, ease = "in" } },
-                m.sway(16, 54, { r = 7 }, 18) },
-        rock = { m.spin(2, 14, 2), { { 10 }, { 15, s = 0.3 }, { 54 }, { 60, s = 1 } } },
-        saucer = m.pop(12, 58), lights = m.blink(12, 58, 3),
-        face = { { 11 }, { 16, y = -40 }, { 53 }, { 58, y = 0 } },
-        tractor = { m.pop(18, 50), m.wave({ sx = 1.1 }, 4) },
-        cow = { m.pop(20, 48), { { 20, y = 36, s = 1.3 }, { 48, y = -80, r = 200, ease = "in" } } },
+        rock = { COURSE, m.spin(16, 34, -3, "linear"), m.shake(4, 16, 3) }, face = COURSE,
+        blaze = { m.pop(8, 44), COURSE, m.wave({ sx = 1.12 }, 3), { { 16, r = -50 }, { 26, r = -6 }, { 34, r = 20 }, { 44 } } },
+        skittle = m.copies(4, function(n)
+          local x, fling = -110 - 44 * n, 80 - 44 * n
+          return { m.pop(2 + n, 60), m.at { x = x, y = 64 }, m.shake(14, 25),
+                   { { 24 + n }, { 33 + n, x = fling * 0.7, y = -130 - n % 2 * 60, r = -300, ease = "out" },
+                     { 46 + n, x = fling, y = 22, r = -630, ease = "bounce" }, { 62 } } }
+        end),
+        star = m.spray { from = 26, count = 8, x = -170, y = 20, spread = 100, speed = 11, life = 11, spin = 20 },
       },
     },
   },

@@ -3,6 +3,15 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
+local DANCE = { m.sway(24, 56, { x = -50 }, 32), m.hop(28, 52, 16, 2) }
+
+--- Two turns, never quite edge on.
+local function pirouette(frame)
+  if frame <= 28 or frame >= 52 then return end
+  local turn = math.cos((frame - 28) * math.pi / 6)
+  return { sx = (turn < 0 and -0.55 or 0.55) + 0.45 * turn }
+end
+
 return object.define {
   id = 13,
   name = "Moose head",
@@ -18,17 +27,17 @@ return object.define {
         drop = m.spray { from = 13, to = 30, count = 10, y = 10, angle = 180, spread = 80, aim = true, size = 0.7, life = 9 },
       },
     },
-    -- The rest of the moose was behind the wall all along.
+    -- The rest of the moose was behind the wall all along, and has been taking lessons.
     object.power {
-      name = "The rest of me", level = 75, strength = 90, volume = 80, sound = "SMASH CRACK", strike = 18, length = 60,
+      name = "The rest of me", level = 75, strength = 90, volume = 80,
+      sound = "SMASH CRACK", strike = 18, length = 66,
       play = {
-        all = { m.shake(4, 7, 4), m.shake(11, 14, 6) },
-        head = { { { 15, s = 0.85 }, { 19, s = 1.4, y = 8, ease = "back" }, { 48 }, { 54, rest = true } },
-                 m.sway(20, 48, { r = 14 }, 10) },
-        body = { m.pop(17, 54), m.at { s = 1.2 } },
-        leftLeg = m.sway(19, 50, { r = 24, sy = 0.7 }, 7), rightLeg = m.sway(19, 50, { r = 24, sy = 1.2 }, 7),
-        brick = m.spray { from = 18, count = 12, y = -56, spread = 130, speed = 10, gravity = 1.2, spin = 25, life = 22, floor = 118 },
-        puff = m.spray { from = 24, to = 42, count = 6, y = -14, angle = 180, spread = 90, size = 0.7, life = 9 },
+        all = { m.shake(4, 7, 4), m.shake(11, 14, 6) }, hole = m.pop(17, 62),
+        head = { { { 15, s = 0.85 }, { 19, s = 1.15, y = -4, ease = "back" }, { 54 }, { 60, rest = true } }, DANCE, m.sway(20, 54, { r = 10 }, 12) },
+        body = { m.pop(17, 60), DANCE, pirouette },
+        kick = m.sway(19, 56, { r = -34 }, 12), tutu = m.wave({ sy = 1.25, r = 5 }, 6),
+        leftLeg = m.sway(19, 56, { r = 24 }, 12), rightLeg = m.sway(19, 56, { r = -24 }, 12),
+        brick = m.spray { from = 18, count = 12, y = 10, spread = 110, speed = 14, gravity = 1.2, spin = 25, life = 22, floor = 118 },
       },
     },
   },

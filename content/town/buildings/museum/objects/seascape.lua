@@ -22,15 +22,16 @@ return object.define {
         drop = m.spray { from = 15, to = 32, count = 12, x = 66, y = 116, gravity = 1.2, life = 11, aim = true },
       },
     },
-    -- A fin crosses the picture, and what it belongs to comes up under the boat.
+    -- The boat gets a bite, and then another.
     object.power {
       name = "Deep end", level = 55, strength = 82, volume = 67, sound = "MERMAID SPLASH", strike = 20, length = 60,
       play = {
         gloom = m.show(4, 54),
-        fin = { m.pop(3, 18), { { 16, x = -44, ease = "linear" } } },
+        rod = { m.pop(2, 19), m.sway(7, 19, { r = 16 }, 4) },
         shark = { m.pop(19, 52), { { 19 }, { 24, s = 1.25, y = 30 }, { 44 } }, m.sway(24, 48, { r = 14 }, 12) },
         jaws = m.sway(26, 48, { sy = 0.55 }, 6),
-        boat = { { 19 }, { 25, x = -60, y = -90, r = -200, z = 1, ease = "out" },
+        boat = { { 7 }, { 12, r = 14 }, { 14, r = 2 }, { 19, r = 24 },
+                 { 25, x = -60, y = -90, r = -200, z = 1, ease = "out" },
                  { 33, x = 10, y = -20, r = -360, s = 0.3, show = false, ease = "in" },
                  { 52, x = 0, y = 10, r = 0, z = 0, show = true, ease = "snap" }, { 57, rest = true, ease = "back" } },
         drop = m.spray { from = 20, count = 14, y = -20, spread = 85, speed = 12, gravity = 1.2, life = 20, aim = true },

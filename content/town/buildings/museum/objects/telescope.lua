@@ -3,14 +3,6 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
--- One section of the tube, along its slope.
-local STEP_X, STEP_Y, SECTIONS = 51, -24, 4
-
-local function drawnOut(steps)
-  return { { 11 }, { 16, x = STEP_X * steps, y = STEP_Y * steps, ease = "back" }, { 22 }, { 27, x = 0, y = 0 },
-           { 31, x = STEP_X * steps, y = STEP_Y * steps, ease = "back" }, { 38 }, { 46, x = 0, y = 0 } }
-end
-
 return object.define {
   id = 27,
   name = "Telescope",
@@ -25,18 +17,18 @@ return object.define {
         eye = m.pop(11, 46), iris = m.sway(14, 44, { y = 9 }, 12), lid = { m.show(21, 23), m.show(34, 36) },
       },
     },
-    -- It runs out to four times its length, at head height, twice.
+    -- It joins up the stars, and the bear that they make is annoyed at being stared at.
     object.power {
-      name = "Close-up", level = 20, strength = 55, volume = 47, sound = "CLUNKY HANDLE", strike = 13, length = 52,
+      name = "Great Bear", level = 20, strength = 55, volume = 47,
+      sound = "DINO BITE", strike = 18, length = 58, mood = "gape",
       play = {
-        tube = { { { 10, r = 25, x = -16 }, { 14, x = 6 }, { 25 }, { 26, sx = -1, r = -25, x = -6, ease = "snap" }, { 45 },
-                   { 46, sx = 1, r = 16, x = 0, ease = "snap" } } },
-        extra = m.copies(SECTIONS, function(n)
-          return { m.show(11, 46), drawnOut(SECTIONS + 1 - n), m.at { s = 0.6 + 0.1 * n } }
-        end),
-        leftLeg = m.wobble(13, 44, { r = 14 }, 8), rightLeg = m.wobble(13, 44, { r = -14 }, 8),
-        star = { copies = { m.spray { from = 16, count = 5, x = 290, y = -112, spread = 180, life = 9 },
-                            m.spray { from = 31, count = 5, x = -290, y = -112, spread = 180, life = 9 } } },
+        tube = { { 6, r = -12 }, { 14, sx = 1.15 }, { 19, r = -30, sx = 0.85, ease = "back" }, { 31 }, { 44, r = -720, sx = 1, ease = "out" },
+                 { 45, r = 0, ease = "snap" } },
+        star = m.spray { from = 3, to = 12, count = 10, x = 70, y = -160, angle = 90, spread = 50, speed = 10, life = 12, spin = 14 },
+        bear = { m.pop(13, 54), m.at { y = 18 }, { { 24, x = 14 }, { 28 }, { 32, x = -26, ease = "in" }, { 40 } } },
+        bearHead = m.sway(16, 50, { r = 12 }, 12), bearJaw = m.sway(16, 50, { r = -20 }, 6), farPaw = m.sway(16, 50, { r = 20 }, 10),
+        paw = { { 20 }, { 28, r = 30 }, { 32, r = -24, ease = "in" }, { 44 } },
+        leftLeg = m.wobble(31, 52, { r = 14 }, 6), rightLeg = m.wobble(31, 52, { r = -14 }, 6),
       },
     },
     -- It brings the moon much too close, and the moon was asleep.
@@ -48,7 +40,8 @@ return object.define {
                    { 62, s = 0.05, x = 40, y = -60, show = false, ease = "in" } }, m.wobble(22, 50, { r = 14 }, 9) },
         bellow = { { 2, sy = 0.2 }, { 20 }, { 23, sy = 1.2 }, { 44 }, { 50, sy = 0.2 }, { 64 } },
         leftLeg = { { 21 }, { 24, r = 16 }, { 52 } }, rightLeg = { { 21 }, { 24, r = -16 }, { 52 } },
-        star = m.spray { from = 22, count = 10, x = 110, y = -160, spread = 180, speed = 13, spin = 20 },
+        star = { m.at { z = -1 },
+                 m.spray { from = 22, count = 10, x = 110, y = -160, spread = 180, speed = 13, spin = 20 } },
       },
     },
   },
