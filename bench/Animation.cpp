@@ -7,7 +7,6 @@
 namespace qel::bench {
 namespace {
 
-constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
 constexpr int DEPTH = 5;
 constexpr int IMAGES_PER_LEVEL = 6;
 constexpr int TEXTURES = DEPTH * IMAGES_PER_LEVEL;
@@ -57,7 +56,8 @@ void measurePlayers(Report& report) {
     for (int i = 0; i < FRAMES; ++i)
         times.push_back(millisecondsOf(frame));
 
-    report.atMost("100 players stepped and rendered", 100 * percentile(times, 0.5) / FRAME_MILLISECONDS, 2, "% of a frame");
+    report.atMost("100 players stepped and rendered", 100 * percentile(times, 0.5) / FRAME_MILLISECONDS, 2,
+                  "% of a frame");
     report.atMost("heap allocations in a frame", static_cast<double>(allocationsOf(frame)), 0);
 }
 

@@ -16,7 +16,6 @@ constexpr int OBJECTS_IN_A_ROW = 14;
 constexpr int WARM_UP_STEPS = 600;
 constexpr int STEPS = 6000;
 constexpr int STEPS_PER_TURN = 45;
-constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
 
 class CrowdedTown : public test::HauntingFixture {
 public:
@@ -60,7 +59,8 @@ public:
         }
 
         const double median = percentile(times, 0.5);
-        report.atMost("a step with 18 people and 45 objects", 100 * median / FRAME_MILLISECONDS, 2, "% of a frame");
+        report.atMost("a step with 18 people and 45 objects", 100 * median / FRAME_MILLISECONDS, 2,
+                      "% of a frame");
         report.note("the slowest step but one in a hundred", percentile(times, 0.99), "ms");
         report.note("steps that start no sound and plan no route", 100.0 * quietSteps / STEPS, "%");
         report.atMost("heap allocations in those steps", static_cast<double>(allocations), 0);

@@ -8,6 +8,8 @@
 
 namespace qel::bench {
 
+inline constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
+
 /// Prints the figures of one benchmark, each beside its target.
 class Report {
 public:

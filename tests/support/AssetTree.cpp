@@ -76,7 +76,7 @@ void AssetTree::writeAtlas(const std::string& file, const std::vector<Picture>& 
     }
     const Bitmap page(static_cast<int>(width), static_cast<int>(height), Colour::rgb(0xFFFFFF));
     write(file + ".xml", TextureAtlas::writeDescription(file + ".atf", entries));
-    write(file + ".atf", asText(encodeAtf(compressDxt(page, DxtFormat::Dxt5, DxtQuality::Fast))));
+    write(file + ".atf", asText(encodeAtf(compressDxt(page, DxtFormat::Dxt5))));
 }
 
 } // namespace qel::test

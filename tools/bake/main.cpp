@@ -4,6 +4,7 @@
 #include "bake/sound/SoundJobs.h"
 #include "bake/sound/SoundPreview.h"
 #include "platform/core/Error.h"
+#include "platform/core/Heap.h"
 
 #include <algorithm>
 #include <iostream>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* USAGE = R"(usage: qel-bake [PREFIX...]
     Bakes content/ into the asset tree beside this program: everything, or the jobs named by PREFIX.
+       qel-bake --from FOLDER
+    The same for everything in a copy of content/.
        qel-bake --sounds OUT.png ID...
     Draws the spectrograms of the baked sounds whose asset ids start with an ID, such as sfx/doors.
        qel-bake --strips OUT.png BUILDING/OBJECT...
@@ -97,12 +100,15 @@ bool preview(const Folders& folders, const std::string& option, const std::strin
 } // namespace
 
 int main(int argc, char** argv) try {
+    keepFreedMemory();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Folders folders{QEL_CONTENT_DIR,
                           std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"};
 
     if (arguments.empty() || !arguments[0].starts_with("-"))
         bakeJobs(folders, arguments);
+    else if (arguments.size() == 2 && arguments[0] == "--from")
+        bakeJobs({arguments[1], folders.assets}, {});
     else if (arguments.size() < 3 ||
              !preview(folders, arguments[0], arguments[1], {arguments.begin() + 2, arguments.end()}))
         throw Error(USAGE);

@@ -86,7 +86,7 @@ void TextureData::load(Callback onLoadCallback, int textureType, bool asyncATF) 
 
 void TextureData::loadNow() {
     for (Part& part : _parts) {
-        TextureFile file(part.file, TextureManager::TEXTURE_TYPE_ATF);
+        TextureFile file(part.file, TextureManager::TEXTURE_TYPE_ATF, part.atlas.rowsUsed(pageScale()));
         file.decode();
         attach(part, file);
     }
@@ -97,7 +97,8 @@ void TextureData::loadInBackground(Callback onLoadCallback, int textureType) {
     // All files are read before any work starts, so that a missing one leaves no load half begun.
     std::vector<std::shared_ptr<TextureFile>> files;
     for (const Part& part : _parts)
-        files.push_back(std::make_shared<TextureFile>(part.file, textureType));
+        files.push_back(
+            std::make_shared<TextureFile>(part.file, textureType, part.atlas.rowsUsed(pageScale())));
 
     _onLoadCallback = std::move(onLoadCallback);
     _leftToLoad = files.size();
@@ -116,7 +117,7 @@ void TextureData::loadInBackground(Callback onLoadCallback, int textureType) {
 void TextureData::attach(Part& part, TextureFile& file) {
     try {
         // In this order: the textures find out whether they are opaque while the pixels are still in memory.
-        part.atlas.attach(file.takePage(), TextureManager::scale * scale);
+        part.atlas.attach(file.takePage(), pageScale());
         if (Renderer* renderer = Host::exists() ? Host::current().renderer() : nullptr)
             renderer->prepare(*part.atlas.page());
     } catch (const Error& error) {

@@ -45,6 +45,7 @@ private:
     };
 
     bool readPart(const std::string& file);
+    double pageScale() const { return TextureManager::scale * scale; }
     void loadNow();
     void loadInBackground(Callback onLoadCallback, int textureType);
     void attach(Part& part, TextureFile& file);

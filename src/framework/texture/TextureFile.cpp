@@ -8,9 +8,9 @@
 
 namespace qel {
 
-TextureFile::TextureFile(const std::string& file, int textureType)
+TextureFile::TextureFile(const std::string& file, int textureType, int rowsUsed)
     : _isPng(textureType == TextureManager::TEXTURE_TYPE_PNG), _id(file + (_isPng ? ".png" : ".atf")),
-      _bytes(AssetManager::getByteArray(_id)) {
+      _rowsUsed(rowsUsed), _bytes(AssetManager::getByteArray(_id)) {
     if (!_bytes)
         throw Error("The texture is missing").inFile(_id);
 }
@@ -18,7 +18,7 @@ TextureFile::TextureFile(const std::string& file, int textureType)
 void TextureFile::decode() {
     try {
         _page = _isPng ? std::make_shared<TexturePage>(decodePng(*_bytes))
-                       : std::make_shared<TexturePage>(decodeAtf(*_bytes));
+                       : std::make_shared<TexturePage>(decodeAtf(*_bytes, _rowsUsed));
         _bytes.reset();
     } catch (...) {
         _fault = std::current_exception();

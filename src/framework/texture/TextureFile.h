@@ -12,7 +12,7 @@ namespace qel {
 class TextureFile {
 public:
     /// Reads the asset `file` with the type's extension. Throws `Error` if it is missing.
-    TextureFile(const std::string& file, int textureType);
+    TextureFile(const std::string& file, int textureType, int rowsUsed);
 
     const std::string& id() const { return _id; }
 
@@ -23,6 +23,7 @@ public:
 private:
     bool _isPng;
     std::string _id;
+    int _rowsUsed; ///< An ATF texture's sides are powers of two, so much of it may be empty.
     SharedBytes _bytes;
     std::shared_ptr<TexturePage> _page;
     std::exception_ptr _fault;

@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qel {
@@ -100,6 +101,14 @@ void TextureAtlas::attach(std::shared_ptr<TexturePage> page, double pageScale) {
     }
     _textures = std::move(textures);
     _page = std::move(page);
+}
+
+int TextureAtlas::rowsUsed(double pageScale) const {
+    double bottom = 0;
+    for (const Entry& entry : _entries)
+        bottom = std::max(bottom, entry.region.bottom() / _scale * pageScale);
+    // Smooth sampling reaches one row further.
+    return static_cast<int>(std::ceil(std::min(bottom, MAX_COORDINATE))) + 1;
 }
 
 void TextureAtlas::detach() {

@@ -33,6 +33,9 @@ public:
     /// Forgets the page and the textures; those handed out stay usable.
     void detach();
 
+    /// How many rows of its page, from the top, the pictures need.
+    int rowsUsed(double pageScale) const;
+
     const std::vector<Entry>& entries() const { return _entries; }
 
     /// Null while detached.

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace qel {
@@ -59,7 +60,7 @@ void putSide(Bytes& file, int side) {
 
 } // namespace
 
-DxtImage decodeAtf(ByteView file) {
+DxtImage decodeAtf(ByteView file, int wantedRows) {
     ByteView rest = file;
     if (asText(take(rest, SIGNATURE.size())) != SIGNATURE)
         fail("the signature is missing");
@@ -86,7 +87,9 @@ DxtImage decodeAtf(ByteView file) {
     const std::uint32_t length = takeNumber(body, lengthBytes);
     if (length != dxtByteCount(image.width, image.height, image.format))
         fail(length, " bytes of blocks do not make ", image.width, " by ", image.height, " pixels");
-    const ByteView blocks = take(body, length);
+    image.height =
+        std::min(image.height, dxtBlocksFor(std::clamp(wantedRows, 1, ATF_MAX_SIDE)) * DXT_BLOCK_SIDE);
+    const ByteView blocks = take(body, length).first(dxtByteCount(image.width, image.height, image.format));
     image.blocks.assign(blocks.begin(), blocks.end());
     return image;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/TexturePage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qel {
 namespace {
@@ -14,6 +15,22 @@ constexpr std::size_t INITIAL_BATCHES = 256;
 // of quads in a frame, and only for those that cover this share of the screen.
 constexpr int MAX_OPAQUE_SPLITS = 4;
 constexpr float MIN_OPAQUE_SHARE = 0.1f;
+
+/// In pixels. Smaller quads cost less to draw than to cut.
+constexpr float MIN_PANEL_AREA = 48 * 48;
+
+/// A pixel whose middle is this close to an edge may be drawn or not, by the driver's rounding.
+constexpr float EDGE_DOUBT = 1.f / 128;
+
+/// The corner of an upright quad, which reaches from `first` to `last`, once it is cut to `box`.
+DrawList::Vertex cutCorner(DrawList::Vertex corner, const DrawList::Vertex& first,
+                           const DrawList::Vertex& last, const PixelBox& box) {
+    corner.x = std::clamp<float>(corner.x, box.left, box.right);
+    corner.y = std::clamp<float>(corner.y, box.top, box.bottom);
+    corner.u = std::lerp(first.u, last.u, (corner.x - first.x) / (last.x - first.x));
+    corner.v = std::lerp(first.v, last.v, (corner.y - first.y) / (last.y - first.y));
+    return corner;
+}
 
 Colour faded(Colour tint, float alpha) {
     const auto fade = [alpha](std::uint8_t channel) {
@@ -28,7 +45,11 @@ void DrawList::begin(int width, int height, Colour background) {
     _width = width;
     _height = height;
     _background = background;
-    _quadCount = 0;
+    _entries.clear();
+    _entries.reserve(INITIAL_QUADS);
+    _occlusion.clear();
+    _vertices.clear();
+    _vertices.reserve(INITIAL_QUADS * VERTICES_PER_QUAD);
     _runQuads = 0;
     _runArea = 0;
     _splitsLeft = MAX_OPAQUE_SPLITS;
@@ -54,40 +75,71 @@ void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
         return;
 
     const Colour tint = alpha < 1 ? faded(quad.tint, alpha) : quad.tint;
-    const bool opaque = quad.opaque && tint.a == 255;
-    const bool blended = quad.blendMode == BlendMode::Normal;
-    if (!opaque && _runQuads > 0)
-        endOpaqueRun(_batches.back().page.get() != quad.page);
-    if (_batches.empty() || _batches.back().page.get() != quad.page ||
-        (_batches.back().blended != blended && !(opaque && blended)))
-        startBatch(*quad.page, blended);
-    if (opaque && _batches.back().blended) {
-        ++_runQuads;
-        _runArea += static_cast<float>((right - left) * (bottom - top));
-    }
-
-    const std::size_t first = _quadCount * VERTICES_PER_QUAD;
-    if (first == _vertices.size())
-        _vertices.resize(std::max(2 * first, INITIAL_QUADS * VERTICES_PER_QUAD));
     const auto vertex = [tint](Point at, float u, float v) {
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), u, v, tint};
     };
-    Vertex* vertices = &_vertices[first];
-    vertices[0] = vertex(a, quad.source.left, quad.source.top);
-    vertices[1] = vertex(b, quad.source.right, quad.source.top);
-    vertices[2] = vertex(c, quad.source.left, quad.source.bottom);
-    vertices[3] = vertex(d, quad.source.right, quad.source.bottom);
-    ++_quadCount;
-    ++_batches.back().quadCount;
+    const Quad::Edges& source = quad.source;
+    const auto area = static_cast<float>((right - left) * (bottom - top));
+    const Entry& entry = _entries.emplace_back(
+        Entry{.corners = {vertex(a, source.left, source.top), vertex(b, source.right, source.top),
+                          vertex(c, source.left, source.bottom), vertex(d, source.right, source.bottom)},
+              .page = quad.page,
+              .area = area,
+              .opaque = quad.opaque && tint.a == 255,
+              .blended = quad.blendMode == BlendMode::Normal,
+              .isPanel = area >= MIN_PANEL_AREA && transform.b == 0 && transform.c == 0});
+    if (entry.isPanel && (entry.opaque || !entry.blended))
+        _occlusion.cover(pixelsOf(entry.corners, -EDGE_DOUBT), _entries.size() - 1);
 }
 
 void DrawList::end() {
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
+        if (!entry.isPanel) {
+            append(entry, entry.corners, entry.area);
+            continue;
+        }
+        const PixelBox whole = pixelsOf(entry.corners, EDGE_DOUBT);
+        for (const PixelBox& part : _occlusion.visibleParts(whole, index)) {
+            Corners corners = entry.corners;
+            if (part != whole) {
+                for (Vertex& corner : corners)
+                    corner = cutCorner(corner, entry.corners.front(), entry.corners.back(), part);
+            }
+            append(entry, corners, static_cast<float>((part.right - part.left) * (part.bottom - part.top)));
+        }
+    }
+    _entries.clear();
     endOpaqueRun(true);
+}
+
+PixelBox DrawList::pixelsOf(const Corners& corners, float slack) const {
+    const auto [left, right] = std::minmax(corners.front().x, corners.back().x);
+    const auto [top, bottom] = std::minmax(corners.front().y, corners.back().y);
+    const auto edge = [](float place, int limit) {
+        return static_cast<int>(std::lround(std::clamp<float>(place, 0, limit)));
+    };
+    return {edge(left - slack, _width), edge(top - slack, _height), edge(right + slack, _width),
+            edge(bottom + slack, _height)};
+}
+
+void DrawList::append(const Entry& entry, const Corners& corners, float area) {
+    if (!entry.opaque && _runQuads > 0)
+        endOpaqueRun(_batches.back().page.get() != entry.page);
+    if (_batches.empty() || _batches.back().page.get() != entry.page ||
+        (_batches.back().blended != entry.blended && !(entry.opaque && entry.blended)))
+        startBatch(*entry.page, entry.blended);
+    if (entry.opaque && _batches.back().blended) {
+        ++_runQuads;
+        _runArea += area;
+    }
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    ++_batches.back().quadCount;
 }
 
 void DrawList::startBatch(TexturePage& page, bool blended) {
     endOpaqueRun(true);
-    _batches.push_back({page.shared_from_this(), blended, _quadCount, 0});
+    _batches.push_back({page.shared_from_this(), blended, quadCount(), 0});
 }
 
 void DrawList::endOpaqueRun(bool batchEnds) {
@@ -103,7 +155,7 @@ void DrawList::endOpaqueRun(bool batchEnds) {
             batch.blended = false;
         } else {
             batch.quadCount -= _runQuads;
-            _batches.push_back({batch.page, false, _quadCount - _runQuads, _runQuads});
+            _batches.push_back({batch.page, false, quadCount() - _runQuads, _runQuads});
         }
     }
     _runQuads = 0;

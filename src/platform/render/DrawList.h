@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/render/Occlusion.h"
 #include "platform/render/Quad.h"
 
+#include <array>
 #include <memory>
 
 namespace qel {
 
 /// One frame, ready for a renderer: the quads that reach the screen, in pixels and in drawing order, in
-/// batches that take one draw call each. Fill it between `begin` and `end`. It keeps its memory from frame
-/// to frame, and the pages that it draws from until the next `begin`.
+/// batches that take one draw call each. Large upright quads lose what opaque ones in front hide. Fill it
+/// between `begin` and `end`. It keeps its memory from frame to frame, and the pages that it draws from until
+/// the next `begin`.
 class DrawList final : public QuadSink {
 public:
     struct Vertex {
@@ -34,18 +37,34 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     Colour background() const { return _background; }
-    std::size_t quadCount() const { return _quadCount; }
-    std::span<const Vertex> vertices() const { return {_vertices.data(), _quadCount * VERTICES_PER_QUAD}; }
+    std::size_t quadCount() const { return _vertices.size() / VERTICES_PER_QUAD; }
+    std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const Batch> batches() const { return _batches; }
 
 private:
+    using Corners = std::array<Vertex, VERTICES_PER_QUAD>;
+
+    /// A quad as it was added.
+    struct Entry {
+        Corners corners;
+        TexturePage* page;
+        float area; ///< Of its box on the screen.
+        bool opaque;
+        bool blended;
+        bool isPanel; ///< Large and upright: it can hide others, and be cut.
+    };
+
+    /// The pixels whose middles lie in an upright quad that is grown by `slack`.
+    PixelBox pixelsOf(const Corners& corners, float slack) const;
+    void append(const Entry& entry, const Corners& corners, float area);
     void startBatch(TexturePage& page, bool blended);
     void endOpaqueRun(bool batchEnds);
 
     int _width = 0;
     int _height = 0;
     Colour _background;
-    std::size_t _quadCount = 0;
+    std::vector<Entry> _entries;
+    Occlusion _occlusion;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
 

@@ -1,6 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Heap.h"
 #include "platform/core/Text.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/TexturePage.h"
@@ -56,10 +57,11 @@ void uploadCompressed(const DxtImage& image) {
 void uploadDecompressed(const DxtImage& image) {
     constexpr int STRIP_ROWS = 16;
     uploadPlain(image.width, image.height, nullptr);
+    Bitmap strip(image.width, STRIP_ROWS);
     for (int top = 0; top < image.height; top += STRIP_ROWS) {
-        const Bitmap strip = decompressDxtRows(image, top, top + STRIP_ROWS);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, strip.width(), strip.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        strip.pixels().data());
+        decompressDxtRows(image, top, strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, std::min(STRIP_ROWS, image.height - top),
+                        GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels().data());
     }
 }
 
@@ -111,6 +113,8 @@ GlRenderer::GlRenderer(GpuProfile profile, DxtUse dxtUse) {
     _projectionUniform = glGetUniformLocation(_program, GlShader::PROJECTION);
     _uploadsDxt = dxtUse != DxtUse::Never && epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc") &&
                   !(dxtUse == DxtUse::WhereFast && drawsOnProcessor());
+    if (drawsOnProcessor()) // Its textures are on the heap.
+        keepFreedMemory();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
 
     // The renderer has the context to itself, so what never changes is set once.

@@ -1,16 +1,11 @@
 #include "platform/render/TexturePage.h"
 
+#include "platform/render/PixelBox.h"
+
 #include <algorithm>
 
 namespace qel {
 namespace {
-
-/// Whole pixels; `right` and `bottom` are just outside.
-struct PixelBox {
-    int left, top, right, bottom;
-
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
 
 bool allOpaque(const Bitmap& bitmap, const PixelBox& box) {
     for (int y = box.top; y < box.bottom; ++y)
@@ -24,9 +19,9 @@ bool allOpaque(const DxtImage& image, const PixelBox& box) {
     constexpr int SIDE = DXT_BLOCK_SIDE;
     for (int row = box.top / SIDE; row * SIDE < box.bottom; ++row) {
         for (int column = box.left / SIDE; column * SIDE < box.right; ++column) {
-            const auto block = decompressDxtBlock(image, column, row);
-            for (int i = 0; i < SIDE * SIDE; ++i)
-                if (block[i].a != 255 && box.contains(column * SIDE + i % SIDE, row * SIDE + i / SIDE))
+            const unsigned seeThrough = seeThroughDxtPixels(image, column, row);
+            for (int i = 0; seeThrough >> i; ++i)
+                if ((seeThrough >> i & 1) && box.contains(column * SIDE + i % SIDE, row * SIDE + i / SIDE))
                     return false;
         }
     }

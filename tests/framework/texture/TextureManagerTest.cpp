@@ -35,8 +35,7 @@ struct TextureManagerTest : testing::Test {
         for (const auto& [name, width] : widths)
             entries.push_back({name, {0, 0, width, 16}});
         folder.write(file + ".xml", TextureAtlas::writeDescription(file, entries));
-        folder.write(file + ".atf",
-                     asText(encodeAtf(compressDxt(picture({"R"}, 16), DxtFormat::Dxt5, DxtQuality::Fast))));
+        folder.write(file + ".atf", asText(encodeAtf(compressDxt(picture({"R"}, 16), DxtFormat::Dxt5))));
         folder.write(file + ".png", asText(encodePng(picture({"G"}, 8))));
     }
 

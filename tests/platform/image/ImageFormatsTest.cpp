@@ -56,15 +56,26 @@ TEST(Png, RefusesCutFilesAndSizesOutOfProportion) {
 
 TEST(Dxt, ComesBackCloseAtAnySizeAndInStrips) {
     const Bitmap bitmap = gradient(30, 18);
-    for (const DxtQuality quality : {DxtQuality::Fast, DxtQuality::Best}) {
-        const DxtImage image = compressDxt(bitmap, DxtFormat::Dxt5, quality);
-        EXPECT_LE(greatestDifference(decompressDxt(image), bitmap), 10);
+    const DxtImage image = compressDxt(bitmap, DxtFormat::Dxt5);
+    EXPECT_LE(greatestDifference(decompressDxt(image), bitmap), 5);
 
-        Bytes strips = compressDxtRows(bitmap, 0, 8, DxtFormat::Dxt5, quality);
-        std::ranges::copy(compressDxtRows(bitmap, 8, 64, DxtFormat::Dxt5, quality),
-                          std::back_inserter(strips));
-        EXPECT_EQ(strips, image.blocks);
+    Bytes strips = compressDxtRows(bitmap, 0, 8, DxtFormat::Dxt5);
+    std::ranges::copy(compressDxtRows(bitmap, 8, 64, DxtFormat::Dxt5), std::back_inserter(strips));
+    EXPECT_EQ(strips, image.blocks);
+}
+
+TEST(Dxt, AWhiteEdgeLeavesNoSpecksOnWhite) {
+    Bitmap disc(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const auto cover =
+                static_cast<std::uint8_t>(255 * std::clamp(14 - std::hypot(x - 16, y - 15.3), 0.0, 1.0));
+            disc.at(x, y) = {cover, cover, cover, cover};
+        }
     }
+    const Bitmap back = decompressDxt(compressDxt(disc, DxtFormat::Dxt5));
+    for (const Colour pixel : back.pixels())
+        EXPECT_NEAR(pixel.g, pixel.a, 12);
 }
 
 TEST(Atf, WritesThePublishedLayoutAndReadsTheOldOneToo) {
@@ -83,7 +94,7 @@ TEST(Atf, WritesThePublishedLayoutAndReadsTheOldOneToo) {
 }
 
 TEST(Atf, NamesWhatIsWrong) {
-    const Bytes good = encodeAtf(compressDxt(gradient(8, 8), DxtFormat::Dxt5, DxtQuality::Fast));
+    const Bytes good = encodeAtf(compressDxt(gradient(8, 8), DxtFormat::Dxt5));
     for (std::size_t size = 0; size < good.size(); ++size)
         EXPECT_THROW(decodeAtf(ByteView(good).first(size)), Error) << size;
 

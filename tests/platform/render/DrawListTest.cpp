@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "support/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,11 @@ struct DrawListTest : testing::Test {
     }
 
     static constexpr Rect SMALL{0, 0, 5, 5};
-    static constexpr Rect LARGE{0, 0, 100, 50};
+    static constexpr Rect LARGE{0, 0, 100, 20}; // Still too small to hide anything.
 
     DrawList list;
     std::shared_ptr<TexturePage> page =
-        std::make_shared<TexturePage>(compressDxt(picture({"RRRh"}, 2), DxtFormat::Dxt5, DxtQuality::Fast));
+        std::make_shared<TexturePage>(compressDxt(picture({"RRRh"}, 2), DxtFormat::Dxt5));
     std::shared_ptr<Texture> opaque = std::make_shared<Texture>(page, 1, Rect{0, 0, 5, 2});
     std::shared_ptr<Texture> besideGlass = std::make_shared<Texture>(page, 1, Rect{0, 0, 6, 2});
     std::shared_ptr<Texture> glass = Texture::fromPage(page);
@@ -74,6 +75,23 @@ TEST_F(DrawListTest, SpendsFewDrawCallsOnOpaqueQuads) {
         add(glass, LARGE);
     }
     EXPECT_EQ(batches(), "1u 1b 1u 1b 1u 1b 1u 93b ");
+}
+
+TEST_F(DrawListTest, LeavesOutWhatOpaqueQuadsHideAndLooksTheSame) {
+    const auto backdrop = Texture::fromBitmap(picture({"RGB", "BRG"}));
+    // Its edges fall inside pixels, and on their very middles.
+    const Rect hole{20.3, 10.5, 60.2, 70.4};
+    const auto draw = [&](double frontAlpha) {
+        list.begin(100, 100);
+        add(backdrop, {110, -5, -120, 110});
+        add(otherGlass, {25, 15, 50, 50});
+        add(opaque, hole, frontAlpha);
+        return batches();
+    };
+    EXPECT_EQ(draw(254.0 / 255), "1u 1b 1b ");
+    const Bitmap uncut = SoftwareRenderer().drawToBitmap(list);
+    EXPECT_EQ(draw(1), "4u 1u ");
+    EXPECT_LE(greatestDifference(SoftwareRenderer().drawToBitmap(list), uncut), 2);
 }
 
 } // namespace

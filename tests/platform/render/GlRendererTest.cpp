@@ -77,7 +77,7 @@ TEST_P(GlRendererTest, DrawsDxtTheSameWithAndWithoutTheDriversHelp) {
             GlRenderer chosen(GetParam(), dxtUse);
             EXPECT_EQ(chosen.uploadsDxt(), dxtUse != GlRenderer::DxtUse::Never);
             scene.removeChildren();
-            const auto page = std::make_shared<TexturePage>(compressDxt(noise, format, DxtQuality::Fast));
+            const auto page = std::make_shared<TexturePage>(compressDxt(noise, format));
             add(Texture::fromPage(page), 0, 0).setBlendMode(BlendMode::None);
             results.push_back(chosen.drawToBitmap(frame(32, 32)));
         }

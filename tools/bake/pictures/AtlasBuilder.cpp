@@ -11,6 +11,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <bit>
+#include <future>
 #include <numeric>
 
 namespace qel::bake {
@@ -20,18 +22,15 @@ constexpr std::size_t MOST_PARTS = 4;
 constexpr int SMALLEST_SIDE = 64;
 constexpr int STRIP_HEIGHT = 128;
 
-int blocksFor(int pixels) {
-    return (pixels + DXT_BLOCK_SIDE - 1) / DXT_BLOCK_SIDE;
-}
-
 DxtImage compress(const Bitmap& page) {
     std::vector<Bytes> strips((page.height() + STRIP_HEIGHT - 1) / STRIP_HEIGHT);
     forEachInParallel(strips.size(), [&](std::size_t index) {
         const int top = static_cast<int>(index) * STRIP_HEIGHT;
-        strips[index] = compressDxtRows(page, top, std::min(top + STRIP_HEIGHT, page.height()),
-                                        DxtFormat::Dxt5, DxtQuality::Best);
+        strips[index] =
+            compressDxtRows(page, top, std::min(top + STRIP_HEIGHT, page.height()), DxtFormat::Dxt5);
     });
     DxtImage image{page.width(), page.height(), DxtFormat::Dxt5, {}};
+    image.blocks.reserve(dxtByteCount(image.width, image.height, image.format));
     for (const Bytes& strip : strips)
         image.blocks.insert(image.blocks.end(), strip.begin(), strip.end());
     return image;
@@ -70,37 +69,39 @@ void AtlasBuilder::name(std::string name, int stored, std::optional<Rect> frame)
     _names.push_back({std::move(name), stored, frame});
 }
 
-AtlasBuilder::Part AtlasBuilder::pack(const std::vector<int>& stored, int width, int height) const {
+AtlasBuilder::Part AtlasBuilder::pack(const std::vector<int>& stored, int width) const {
     // Packing in blocks puts every picture on the compression grid.
     std::vector<stbrp_rect> rects;
     for (const int index : stored)
-        rects.push_back({index, blocksFor(_stored[index].width()), blocksFor(_stored[index].height())});
-    std::vector<stbrp_node> nodes(blocksFor(width));
+        rects.push_back({index, dxtBlocksFor(_stored[index].width()), dxtBlocksFor(_stored[index].height())});
+    std::vector<stbrp_node> nodes(dxtBlocksFor(width));
     stbrp_context packer;
-    stbrp_init_target(&packer, blocksFor(width), blocksFor(height), nodes.data(),
+    stbrp_init_target(&packer, dxtBlocksFor(width), dxtBlocksFor(ATF_MAX_SIDE), nodes.data(),
                       static_cast<int>(nodes.size()));
     stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
 
-    Part part{width, height, {}};
+    Part part{width};
     for (const stbrp_rect& rect : rects) {
         if (rect.was_packed)
             part.places[rect.id] = {rect.x * DXT_BLOCK_SIDE, rect.y * DXT_BLOCK_SIDE, rect.w * DXT_BLOCK_SIDE,
                                     rect.h * DXT_BLOCK_SIDE};
     }
+    for (const auto& [index, place] : part.places)
+        part.usedHeight = std::max(part.usedHeight, place.bottom());
     return part;
 }
 
 AtlasBuilder::Part AtlasBuilder::packSmallest(const std::vector<int>& stored) const {
-    for (int area = SMALLEST_SIDE * SMALLEST_SIDE; area < ATF_MAX_SIDE * ATF_MAX_SIDE; area *= 2) {
-        for (int width = SMALLEST_SIDE; width <= ATF_MAX_SIDE; width *= 2) {
-            const int height = area / width;
-            if (height < SMALLEST_SIDE || height > ATF_MAX_SIDE)
-                continue;
-            if (Part part = pack(stored, width, height); part.places.size() == stored.size())
-                return part;
-        }
+    // The game loads a texture only as far down as it is used, so that is the area which counts.
+    Part best = pack(stored, ATF_MAX_SIDE);
+    for (int width = ATF_MAX_SIDE / 2; width >= SMALLEST_SIDE; width /= 2) {
+        Part part = pack(stored, width);
+        if (part.places.size() < stored.size())
+            break;
+        if (part.width * part.usedHeight < best.width * best.usedHeight)
+            best = std::move(part);
     }
-    return pack(stored, ATF_MAX_SIDE, ATF_MAX_SIDE);
+    return best;
 }
 
 void AtlasBuilder::write(JobContext& context, const std::string& file) const {
@@ -119,7 +120,7 @@ void AtlasBuilder::write(JobContext& context, const std::string& file) const {
 }
 
 void AtlasBuilder::writePart(JobContext& context, const std::string& file, const Part& part) const {
-    Bitmap page(part.width, part.height);
+    Bitmap page(part.width, static_cast<int>(std::bit_ceil<unsigned>(part.usedHeight)));
     for (const auto& [index, place] : part.places) {
         const Bitmap& pixels = _stored[index];
         for (int y = 0; y < place.height; ++y) {
@@ -142,8 +143,9 @@ void AtlasBuilder::writePart(JobContext& context, const std::string& file, const
 
     const std::string imagePath = file.substr(file.rfind('/') + 1) + ".png";
     context.writeAsset("xml/" + file + ".xml", asBytes(TextureAtlas::writeDescription(imagePath, entries)));
+    auto half = std::async(std::launch::async, [&] { return encodePng(halved(page)); });
     context.writeAsset("atf-dsk-full/" + file + ".atf", encodeAtf(compress(page)));
-    context.writeAsset("png-half/" + file + ".png", encodePng(halved(page)));
+    context.writeAsset("png-half/" + file + ".png", half.get());
 }
 
 } // namespace qel::bake

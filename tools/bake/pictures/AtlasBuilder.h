@@ -27,14 +27,15 @@ private:
         std::optional<Rect> frame;
     };
 
-    /// One texture: its size, and the corner of each padded picture that it holds, by stored number.
+    /// One texture: its width, how far down it is used, and the corner of each padded picture that it holds,
+    /// by stored number.
     struct Part {
         int width = 0;
-        int height = 0;
+        int usedHeight = 0;
         std::unordered_map<int, Box> places;
     };
 
-    Part pack(const std::vector<int>& stored, int width, int height) const;
+    Part pack(const std::vector<int>& stored, int width) const;
     Part packSmallest(const std::vector<int>& stored) const;
     void writePart(JobContext& context, const std::string& file, const Part& part) const;
 

@@ -41,6 +41,8 @@ bool Cutting::opaque() const {
 
 Cutting Cutting::faded(double alpha) const {
     Cutting copy = *this;
+    if (alpha == 1)
+        return copy;
     for (Colour& pixel : copy.padded.pixels()) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a})
             *channel = static_cast<std::uint8_t>(*channel * alpha + 0.5);

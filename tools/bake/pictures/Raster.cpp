@@ -1,5 +1,6 @@
 #include "bake/pictures/Raster.h"
 
+#include "bake/pictures/Opacity.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
@@ -21,10 +22,10 @@ using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 }
 
 Handle open(const std::string& fragments, int width, int height, const std::string& transform) {
-    const std::string svg = concat(
+    const std::string svg = foldOpacity(concat(
         "<svg xmlns='http://www.w3.org/2000/svg' width='", width, "' height='", height,
         "' stroke-linejoin='round' stroke-linecap='round' text-rendering='geometricPrecision'><g transform='",
-        transform, "'>", fragments, "</g></svg>");
+        transform, "'>", fragments, "</g></svg>"));
     GError* error = nullptr;
     Handle handle(rsvg_handle_new_from_data(asBytes(svg).data(), svg.size(), &error), g_object_unref);
     if (!handle)

@@ -152,8 +152,8 @@ AudioOutput& HeadlessHost::audio() {
     return *_audio;
 }
 
-std::unique_ptr<Renderer> HeadlessHost::createRenderer(const std::vector<GpuProfile>&) {
-    return std::make_unique<SoftwareRenderer>();
+std::unique_ptr<Renderer> HeadlessHost::createRenderer(const std::vector<GpuProfile>& profiles) {
+    return _options.createRenderer ? _options.createRenderer(profiles) : std::make_unique<SoftwareRenderer>();
 }
 
 const DrawList& HeadlessHost::drawList() {

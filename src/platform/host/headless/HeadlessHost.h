@@ -25,6 +25,8 @@ struct HeadlessOptions {
     int screenHeight = 720;
     /// How long background work takes by the host's clock, in milliseconds.
     double backgroundTime = 0;
+    /// Empty: the software renderer. With another, `screenshot` may no longer find the pixels in memory.
+    std::function<std::unique_ptr<Renderer>(const std::vector<GpuProfile>&)> createRenderer;
 };
 
 /// A host with no window and no devices. Its clock moves only when told to, input is injected and reaches

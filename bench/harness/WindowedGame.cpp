@@ -1,0 +1,25 @@
+#include "harness/WindowedGame.h"
+
+#include <epoxy/gl.h>
+
+namespace qel::bench {
+namespace {
+
+HeadlessOptions drawingInto(SdlWindow& window) {
+    return {.createRenderer = [&window](const auto& profiles) { return window.createRenderer(profiles); }};
+}
+
+} // namespace
+
+WindowedGame::WindowedGame() : RealGame(test::Build::Desktop, drawingInto(*this)) {
+    SDL_GL_SetSwapInterval(0);
+    SdlWindow::show();
+}
+
+void WindowedGame::show(const DrawList& list) {
+    host.renderer()->draw(list);
+    present();
+    glFinish();
+}
+
+} // namespace qel::bench
