@@ -74,8 +74,10 @@ TEST(Dxt, AWhiteEdgeLeavesNoSpecksOnWhite) {
         }
     }
     const Bitmap back = decompressDxt(compressDxt(disc, DxtFormat::Dxt5));
+    // Half a step of alpha. A step of colour is more than twice as coarse.
+    constexpr double LEEWAY = 255.0 / 7 / 2;
     for (const Colour pixel : back.pixels())
-        EXPECT_NEAR(pixel.g, pixel.a, 12);
+        EXPECT_NEAR(pixel.g, pixel.a, LEEWAY);
 }
 
 TEST(Atf, WritesThePublishedLayoutAndReadsTheOldOneToo) {
