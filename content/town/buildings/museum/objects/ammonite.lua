@@ -7,7 +7,8 @@ local object = require "lib.object"
 local function tooting(field, rolled, blown)
   local keys = { { 2, [field] = rolled } }
   for _, at in ipairs { 12, 24, 36 } do
-    table.move({ { at - 3 }, { at, [field] = blown, ease = "out" }, { at + 5 }, { at + 8, [field] = rolled } }, 1, 4, #keys + 1, keys)
+    table.move({ { at - 3 }, { at, [field] = blown, ease = "out" }, { at + 5 },
+                 { at + 8, [field] = rolled } }, 1, 4, #keys + 1, keys)
   end
   keys[#keys + 1] = { 50 }
   return keys
@@ -29,7 +30,8 @@ return object.define {
         blower = { m.show(6, 46), tooting("sx", 0.1, 1) },
         curl = { m.pop(4, 48), tooting("x", 0, -114), tooting("s", 1, 0.3), tooting("r", 0, -300) },
         plume = { m.show(12, 17), m.show(24, 29), m.show(36, 41), m.wave({ r = 14 }, 3) },
-        confetti = m.spray { from = 12, to = 34, count = 20, x = -170, y = -24, angle = -20, spread = 70, gravity = 0.6, spin = 30 },
+        confetti = m.spray { from = 12, to = 34, count = 20, x = -170, y = -24, angle = -20, spread = 70, gravity = 0.6,
+                             spin = 30 },
       },
     },
     -- The stone flakes off, and it is very much alive: all arms, one eye and plenty of ink.
@@ -45,7 +47,8 @@ return object.define {
           return { m.at { r = 27 * n - 96 }, function(frame) return { morph = (1 + math.sin(frame / 2 + n * 2)) / 2 } end }
         end),
         pupil = m.sway(18, 50, { x = 6 }, 12),
-        blot = m.spray { from = 33, to = 40, count = 9, x = -130, y = -36, angle = -90, spread = 45, speed = 9, size = 1.7, spin = 8 },
+        blot = m.spray { from = 33, to = 40, count = 9, x = -130, y = -36, angle = -90, spread = 45, speed = 9, size = 1.7,
+                         spin = 8 },
       },
     },
   },

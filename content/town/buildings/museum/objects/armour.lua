@@ -16,6 +16,7 @@ return object.define {
   id = 16,
   name = "Suit of armour",
   powers = {
+    -- The visor goes up, and the lodgers fly out.
     object.power {
       name = "Bats inside", level = 0, strength = 34, volume = 28, sound = "BAT ATTACK", strike = 12, length = 46, mood = "gape",
       play = {
@@ -32,7 +33,8 @@ return object.define {
       play = {
         rightArm = { { 11, r = -30 }, { 15, r = -64, ease = "in" }, { 40 } },
         axe = { { 11, r = 100 }, { 16, r = -16, ease = "in" }, { 28, r = 50 }, { 40 } },
-        helmet = { { 14 }, { 21, x = -50, y = -60, r = -160, ease = "out" }, { 34, x = -86, y = 136, r = -360, ease = "bounce" }, { 40 },
+        helmet = { { 14 }, { 21, x = -50, y = -60, r = -160, ease = "out" }, { 34, x = -86, y = 136, r = -360, ease = "bounce" },
+                   { 40 },
                    { 47, x = -30, y = -40, ease = "out" }, { 52, x = 0, y = 0, ease = "in" }, { 53, r = 0, ease = "snap" } },
         visor = m.sway(32, 44, { y = -5, sy = 0.7 }, 4),
         leftArm = { { { 20 }, { 26, r = 140 }, { 42 } }, m.sway(26, 42, { r = 16 }, 5) },
@@ -41,7 +43,8 @@ return object.define {
     },
     -- It flies to bits, and the long johns inside juggle them.
     object.power {
-      name = "Knightwear", level = 65, strength = 87, volume = 76, sound = "CLANKY METAL RATTLE", strike = 14, length = 64, mood = "laugh",
+      name = "Knightwear", level = 65, strength = 87, volume = 76, sound = "CLANKY METAL RATTLE", strike = 14, length = 64,
+      mood = "laugh",
       play = {
         all = m.shake(2, 13, 3),
         longJohns = { m.show(12, 58), m.hop(18, 54, 14, 6), m.sway(16, 56, { skew = 12 }, 12) },

@@ -12,22 +12,26 @@ return object.define {
   id = 26,
   name = "Clockwork butler",
   move = { type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
-           play = { wheel = m.spin(1, 13, 0.5, "linear"), key = m.wave({ sy = 0.2 }, 6), body = m.wave({ r = 5 }, 12), cup = m.hop(1, 13, 8, 2) } },
+           play = { wheel = m.spin(1, 13, 0.5, "linear"), key = m.wave({ sy = 0.2 }, 6), body = m.wave({ r = 5 }, 12),
+                    cup = m.hop(1, 13, 8, 2) } },
   powers = {
     -- He comes to the boil and pours from his own head, missing the cup.
     object.power {
-      name = "Tea is served", level = 10, strength = 43, volume = 40, sound = "STEAM HISS PUFF", strike = 14, length = 52, mood = "gape",
+      name = "Tea is served", level = 10, strength = 43, volume = 40, sound = "STEAM HISS PUFF", strike = 14, length = 52,
+      mood = "gape",
       play = {
         key = m.sway(2, 14, { sy = 0 }, 4),
         head = { m.shake(4, 14), { { 13, s = 1.3 }, { 18, r = -36, y = -14, ease = "back" }, { 40 } } },
         lid = { m.hop(13, 41, 40, 2), m.spin(13, 41, 2) }, arm = m.sway(16, 44, { r = 30 }, 9), cup = m.hop(18, 42, 22, 3),
-        tea = m.spray { from = 17, to = 35, count = 18, x = -70, y = -124, angle = -60, spread = 12, speed = 9, gravity = 1.8, life = 14, aim = true },
+        tea = m.spray { from = 17, to = 35, count = 18, x = -70, y = -124, angle = -60, spread = 12, speed = 9, gravity = 1.8,
+                        life = 14, aim = true },
         puff = m.spray { from = 13, to = 32, x = -20, y = -170, spread = 30, speed = 5, size = 0.9 },
       },
     },
     -- He dusts and carves for a hundred guests at once.
     object.power {
-      name = "Overwound", level = 55, strength = 90, volume = 100, sound = "CARTOON SPIN", strike = 14, length = 60, mood = "dizzy",
+      name = "Overwound", level = 55, strength = 90, volume = 100, sound = "CARTOON SPIN", strike = 14, length = 60,
+      mood = "dizzy",
       play = {
         key = m.sway(2, 50, { sy = 0, sx = 1.3 }, 3),
         body = { { 12, sy = 0.75, sx = 1.15 }, { 15, rest = true, ease = "back" } },

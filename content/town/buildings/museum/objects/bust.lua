@@ -11,7 +11,8 @@ return object.define {
     object.power {
       name = "Dusty nose", level = 0, strength = 31, volume = 31, sound = "SNEEZE", strike = 17, length = 48, mood = "gape",
       play = {
-        head = { { 6, r = -10 }, { 8, r = -6 }, { 14, r = -26, sy = 1.12 }, { 17, r = 30, sy = 0.88, x = 10, ease = "in" }, { 22 },
+        head = { { 6, r = -10 }, { 8, r = -6 }, { 14, r = -26, sy = 1.12 }, { 17, r = 30, sy = 0.88, x = 10, ease = "in" },
+                 { 22 },
                  { 34, rest = true, ease = "back" } },
         chest = { { 14, s = 1.12 }, { 17, s = 0.92 }, { 26, s = 1 } },
         wig = { { 16 }, { 26, y = -62, x = -10, r = 190, ease = "out" }, { 38, y = 0, x = 0, r = 360, ease = "in" },

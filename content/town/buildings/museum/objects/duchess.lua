@@ -22,7 +22,8 @@ return object.define {
     },
     -- Three hundred years catch up with her.
     object.power {
-      name = "Old master", level = 25, strength = 58, volume = 43, sound = "BONE SNAP FALL", strike = 14, length = 54, mood = "gape",
+      name = "Old master", level = 25, strength = 58, volume = 43, sound = "BONE SNAP FALL", strike = 14, length = 54,
+      mood = "gape",
       play = {
         lady = { m.shake(2, 14), { { 13, sy = 0.88 }, { 15, sy = 1 } } },
         skull = m.show(14, 48), web = m.pop(10, 50),

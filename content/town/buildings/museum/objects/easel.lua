@@ -4,7 +4,8 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function flung(seed)
-  return m.spray { from = 10 + seed, to = 30 + seed, count = 6, y = -120, spread = 125, speed = 9, gravity = 0.5, spin = 10, size = 1.2, seed = seed }
+  return m.spray { from = 3 + seed, to = 12 + seed, count = 4, y = -120, spread = 125, speed = 12, gravity = 0.5, spin = 10,
+                   seed = seed }
 end
 
 return object.define {
@@ -13,15 +14,25 @@ return object.define {
   move = { type = "slide", strength = 12, sound = "WOOD CREAK", length = 12,
            play = { leftLeg = m.wave({ r = 10 }, 12), rightLeg = m.wave({ r = -10 }, 12), beret = m.hop(1, 13, 8, 2) } },
   powers = {
-    -- The brush has a fit of inspiration.
+    -- The brush has a fit of inspiration, and the sitter cannot keep her features still.
     object.power {
-      name = "Modern art", level = 5, strength = 36, volume = 22, sound = "PEN SCRATCH", strike = 10, length = 50, mood = "dizzy",
+      name = "Modern art", level = 5, strength = 36, volume = 22,
+      sound = "PEN SCRATCH", strike = 12, length = 54, mood = "dizzy",
       play = {
-        brush = { { { 7, x = -10, y = -20, s = 1.4 }, { 38 } }, m.sway(8, 38, { r = 70, x = 24 }, 5), m.sway(8, 38, { y = 26 }, 7) },
+        brush = { { { 4, x = -10, y = -20, s = 1.4 }, { 14 }, { 19, x = 44, y = -10, r = 30 }, { 46 } },
+                  m.sway(3, 16, { r = 70, x = 24 }, 4), m.sway(3, 16, { y = 26 }, 5) },
         red = flung(1), yellow = flung(2), blue = flung(3),
-        canvas = m.sway(10, 40, { skew = 10 }, 5), beret = { m.hop(10, 40, 26, 2), m.spin(10, 40, 2) },
+        likeness = { m.pop(11, 50), m.sway(14, 48, { skew = 8 }, 12) },
+        highEye = { { 20 }, { 26, x = 26, y = 88, r = 60, ease = "back" }, { 33 }, { 39, x = 60, y = 40, r = 0, ease = "back" },
+                    { 50 } },
+        lips = { { 20 }, { 26, x = 22, y = -84, r = -30, ease = "back" }, { 33 }, { 39, x = -26, y = -10, r = 90, ease = "back" },
+                 { 50 } },
+        lowEye = { { 33 }, { 39, x = -40, y = -50, ease = "back" }, { 50 } },
+        nose = { { 22 }, { 28, r = -40, ease = "back" }, { 34 }, { 40, r = 150, ease = "back" }, { 50 } },
+        beret = { { 9 }, { 14, y = -38, r = -16, z = 1, ease = "back" }, { 46 } },
       },
     },
+    -- The pear ripens, leaves the canvas and bites back.
     object.power {
       name = "Unstill life", level = 50, strength = 88, volume = 100, sound = "STAB", strike = 15, length = 56,
       play = {

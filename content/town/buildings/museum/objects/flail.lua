@@ -6,24 +6,31 @@ local object = require "lib.object"
 local DROPS = { 8, 20, 32 }
 
 local chain, ball = {}, {}
-for _, frame in ipairs(DROPS) do
-  table.move({ { frame, sy = 0.4 }, { frame + 4, sy = 2.15, ease = "in" }, { frame + 6 } }, 1, 3, #chain + 1, chain)
-  table.move({ { frame, y = -62 }, { frame + 4, y = 118, ease = "in" }, { frame + 6 } }, 1, 3, #ball + 1, ball)
+for number, frame in ipairs(DROPS) do
+  local fall = number < #DROPS and 118 or 92
+  table.move({ { frame, sy = 0.4 }, { frame + 4, sy = 1 + fall / 102, ease = "in" }, { frame + 6 } }, 1, 3, #chain + 1, chain)
+  table.move({ { frame, y = -62 }, { frame + 4, y = fall, ease = "in" }, { frame + 6 } }, 1, 3, #ball + 1, ball)
 end
 
 return object.define {
   id = 19,
   name = "Ball and chain",
-  move = { type = "swing", strength = 17, sound = "METAL RATTLE 3", length = 10, play = { spikes = m.wave({ s = 1.2, r = 10 }, 10) } },
+  move = { type = "swing", strength = 17, sound = "METAL RATTLE 3", length = 10,
+           play = { spikes = m.wave({ s = 1.2, r = 10 }, 10) } },
   powers = {
-    -- Down to the floor and up again, three times.
+    -- Three tries at cracking one nut, which hops aside twice and then proves the harder.
     object.power {
-      name = "Ups and downs", level = 20, strength = 55, volume = 53, sound = "SANDBAG HIT", strike = 12, length = 50,
+      name = "Tough nut", level = 20, strength = 55, volume = 53,
+      sound = "SANDBAG HIT", strike = 12, length = 58, mood = "dizzy",
       play = {
-        chain = chain, ball = ball, spikes = m.spin(2, 48, 3),
-        shard = m.copies(#DROPS, function(n)
+        chain = chain, ball = ball,
+        spikes = { { 35 }, { 37, sy = 0.6, sx = 1.15 }, { 50 }, { 55, rest = true, ease = "back" } },
+        nut = { m.pop(2, 56), m.hop(9, 15, 20), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
+                { { 9 }, { 13, x = 72 }, { 19 }, { 24, x = -72 }, { 27 }, { 32, x = 0 }, { 56 } } },
+        shard = m.copies(2, function(n)
           return m.spray { from = DROPS[n] + 4, count = 5, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 }
         end),
+        star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 },
       },
     },
     -- It was only curled up. The hedgehog wakes in a temper and lets fly with every spine.
@@ -31,11 +38,14 @@ return object.define {
       name = "Prickly", level = 80, strength = 92, volume = 67,
       sound = "TWANG", strike = 24, length = 62,
       play = {
-        ball = { { { 5, sx = 1.2, sy = 0.85 }, { 9, sx = 0.85, sy = 1.2 }, { 13, s = 0.5 }, { 54 }, { 60, rest = true, ease = "back" } },
+        ball = { { { 5, sx = 1.2, sy = 0.85 }, { 9, sx = 0.85, sy = 1.2 }, { 13, s = 0.5 }, { 54 },
+                   { 60, rest = true, ease = "back" } },
                  m.hide(13, 54) },
-        hedgehog = { m.pop(10, 58), { { 14 }, { 22, s = 1.3 }, { 25, s = 1.1, ease = "out" }, { 58 } }, m.wobble(24, 56, { r = 20 }, 14) },
+        hedgehog = { m.pop(10, 58), { { 14 }, { 22, s = 1.3 }, { 25, s = 1.1, ease = "out" }, { 58 } },
+                     m.wobble(24, 56, { r = 20 }, 14) },
         quills = { { 14 }, { 23, s = 1.2 }, { 25, s = 0.45, ease = "out" }, { 40 }, { 46, s = 1, ease = "back" } },
-        leftPaw = m.sway(12, 54, { r = 30 }, 5), rightPaw = m.sway(12, 54, { r = 30 }, 5), feet = m.sway(12, 54, { skew = 30 }, 5),
+        leftPaw = m.sway(12, 54, { r = 30 }, 5), rightPaw = m.sway(12, 54, { r = 30 }, 5),
+        feet = m.sway(12, 54, { skew = 30 }, 5),
         snarl = m.wave({ sy = 1.25 }, 4),
         quill = m.spray { from = 22, count = 20, y = 166, spread = 180, speed = 17, life = 14, size = 1.3, aim = true },
       },

@@ -11,11 +11,13 @@ return object.define {
   id = 29,
   name = "Meteorite",
   move = { type = "float", strength = 15, sound = "UFO FLYING", length = 12,
-           play = { rock = m.wave({ r = 8 }, 12), sparkle = m.orbit { from = 1, to = 12, count = 4, y = -36, rx = 58, period = 12 } } },
+           play = { rock = m.wave({ r = 8 }, 12),
+                    sparkle = m.orbit { from = 1, to = 12, count = 4, y = -36, rx = 58, period = 12 } } },
   powers = {
     -- He opens up to complain about the noise.
     object.power {
-      name = "Keep it down", level = 10, strength = 43, volume = 40, sound = "8 BIT BLEEPS", strike = 12, length = 50, mood = "gape",
+      name = "Keep it down", level = 10, strength = 43, volume = 40, sound = "8 BIT BLEEPS", strike = 12, length = 50,
+      mood = "gape",
       play = {
         top = { m.hop(2, 9, 6, 2), { { 9 }, { 13, r = -115, ease = "back" }, { 42 }, { 46, r = 0, ease = "bounce" } } },
         alien = { m.pop(11, 43), m.at { s = 1.3 }, m.sway(14, 40, { skew = 10 }, 9) },

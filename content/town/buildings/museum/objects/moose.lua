@@ -18,7 +18,8 @@ return object.define {
   powers = {
     -- It waggles its antlers like hands and blows a raspberry.
     object.power {
-      name = "Bad manners", level = 10, strength = 41, volume = 41, sound = "TUBA BLAST", strike = 12, length = 44, mood = "laugh",
+      name = "Bad manners", level = 10, strength = 41, volume = 41, sound = "TUBA BLAST", strike = 12, length = 44,
+      mood = "laugh",
       play = {
         muzzle = { { 10, sx = 1.4, sy = 1.1 }, { 13, sx = 0.9, sy = 0.9 }, { 34 } },
         leftAntler = m.sway(10, 38, { r = 26, sx = 0.8 }, 6), rightAntler = m.sway(10, 38, { r = -26, sx = 0.8 }, 6),
@@ -33,11 +34,13 @@ return object.define {
       sound = "SMASH CRACK", strike = 18, length = 66,
       play = {
         all = { m.shake(4, 7, 4), m.shake(11, 14, 6) }, hole = m.pop(17, 62),
-        head = { { { 15, s = 0.85 }, { 19, s = 1.15, y = -4, ease = "back" }, { 54 }, { 60, rest = true } }, DANCE, m.sway(20, 54, { r = 10 }, 12) },
+        head = { { { 15, s = 0.85 }, { 19, s = 1.15, y = -4, ease = "back" }, { 54 }, { 60, rest = true } }, DANCE,
+                 m.sway(20, 54, { r = 10 }, 12) },
         body = { m.pop(17, 60), DANCE, pirouette },
         kick = m.sway(19, 56, { r = -34 }, 12), tutu = m.wave({ sy = 1.25, r = 5 }, 6),
         leftLeg = m.sway(19, 56, { r = 24 }, 12), rightLeg = m.sway(19, 56, { r = -24 }, 12),
-        brick = m.spray { from = 18, count = 12, y = 10, spread = 110, speed = 14, gravity = 1.2, spin = 25, life = 22, floor = 118 },
+        brick = m.spray { from = 18, count = 12, y = 10, spread = 110, speed = 14, gravity = 1.2, spin = 25, life = 22,
+                          floor = 118 },
       },
     },
   },

@@ -14,6 +14,7 @@ return object.define {
   id = 9,
   name = "Obelisk",
   powers = {
+    -- The carvings climb down and dance.
     object.power {
       name = "Small print", level = 10, strength = 43, volume = 36, sound = "BONGO", strike = 10, length = 52, mood = "gape",
       play = {
@@ -23,15 +24,18 @@ return object.define {
     },
     -- After three thousand years on its feet it yawns, puts on a nightcap and lies down.
     object.power {
-      name = "Forty winks", level = 50, strength = 80, volume = 76, sound = "SANDBAG HIT", strike = 26, length = 70, mood = "squint",
+      name = "Forty winks", level = 50, strength = 80, volume = 76, sound = "SANDBAG HIT", strike = 26, length = 70,
+      mood = "squint",
       play = {
         stone = { { 12, r = -7, sy = 1.08 }, { 15 }, { 26, r = 91, sy = 1, ease = "in" }, { 29, r = 85, ease = "out" },
                   { 32, r = 91, ease = "in" },
                   { 52 }, { 64, r = 0, ease = "back" } },
         leftArm = { m.pop(3, 28), m.sway(3, 26, { r = -20 }, 20) }, rightArm = { m.pop(3, 24), m.sway(3, 26, { r = 20 }, 20) },
         nightcap = m.pop(7, 64),
-        puff = m.copies(4, function(n) return m.spray { from = 26, count = 2, x = 50 * n + 10, y = -10, spread = 120, speed = 5, seed = n } end),
-        snore = m.spray { from = 32, to = 44, count = 4, x = 180, y = -76, angle = 10, spread = 10, speed = 5, life = 16, size = 1.4 },
+        puff = m.copies(4, function(n) return m.spray { from = 26, count = 2, x = 50 * n + 10, y = -10, spread = 120, speed = 5,
+                                                        seed = n } end),
+        snore = m.spray { from = 32, to = 44, count = 4, x = 180, y = -76, angle = 10, spread = 10, speed = 5, life = 16,
+                          size = 1.4 },
       },
     },
   },

@@ -9,7 +9,8 @@ return object.define {
   id = 17,
   name = "Battering ram",
   move = { type = "slide", strength = 15, sound = "WHEEL SQUEAK RUMBLE 2", length = 12,
-           play = { backWheel = rolling, frontWheel = rolling, log = m.wave({ x = 8 }, 12), ropes = m.wave({ skew = -16 }, 12) } },
+           play = { backWheel = rolling, frontWheel = rolling, log = m.wave({ x = 8 }, 12),
+                    ropes = m.wave({ skew = -16 }, 12) } },
   powers = {
     -- A very small castle turns up to be knocked at, and surrenders.
     object.power {
@@ -32,14 +33,16 @@ return object.define {
       play = {
         fleece = m.pop(5, 64), glare = m.show(6, 62), ropes = m.hide(6, 63),
         cart = { { 5 }, { 12, x = -20, sy = 0.35, skew = 30, ease = "bounce" }, { 58 }, { 66, rest = true, ease = "back" } },
-        log = { { { 4 }, { 9, s = 1.35, y = -22, ease = "back" }, { 20, x = -40, r = 6 }, { 24, x = 130, ease = "in" }, { 31, x = 100 },
+        log = { { { 4 }, { 9, s = 1.35, y = -22, ease = "back" }, { 20, x = -40, r = 6 }, { 24, x = 130, ease = "in" },
+                  { 31, x = 100 },
                   { 32, sx = -1, r = -6, ease = "snap" }, { 36, x = 120 }, { 44, x = -130, ease = "in" }, { 51, x = -100 },
                   { 52, sx = 1, r = 0, ease = "snap" }, { 59, x = 0 }, { 65, rest = true } },
                 m.hop(24, 31, 24), m.hop(44, 51, 24), m.hop(52, 59, 30) },
         head = { { 5 }, { 10, s = 1.4, ease = "back" }, { 18, r = 34 }, { 50 }, { 56, r = -14 }, { 64, rest = true } },
         horn = { { 8 }, { 13, s = 1.25, ease = "back" }, { 58 } },
         fore = m.sway(10, 58, { r = 40 }, 5), hind = m.sway(20, 58, { r = -40 }, 5),
-        puff = m.spray { from = 11, to = 19, count = 5, x = 80, y = -44, angle = 120, spread = 15, speed = 5, life = 8, size = 0.7 },
+        puff = m.spray { from = 11, to = 19, count = 5, x = 80, y = -44, angle = 120, spread = 15, speed = 5, life = 8,
+                         size = 0.7 },
         star = m.copies(2, function(n)
           return m.spray { from = 4 + 20 * n, count = 7, x = n == 1 and 230 or -230, y = -80, spread = 180, speed = 7, life = 10 }
         end),

@@ -9,6 +9,7 @@ return object.define {
   id = 30,
   name = "Safe",
   powers = {
+    -- It sets off its own alarm.
     object.power {
       name = "Alarm", level = 0, strength = 31, volume = 31, sound = "PHONE RING", strike = 13, length = 44, mood = "gape",
       play = {
@@ -26,7 +27,8 @@ return object.define {
         pig = m.copies(5, function(n)
           local start, side = 8 + 5 * n, n % 2 * 2 - 1
           return { m.pop(start, start + 21), m.hop(start, start + 21, 36, 3),
-                   { { start, x = -30, y = -22, sx = side, ease = "snap" }, { start + 21, x = -30 + 210 * side, y = 0, ease = "linear" } } }
+                   { { start, x = -30, y = -22, sx = side, ease = "snap" },
+                     { start + 21, x = -30 + 210 * side, y = 0, ease = "linear" } } }
         end),
       },
     },

@@ -9,16 +9,18 @@ return object.define {
   powers = {
     -- The lid slides, and a bandaged finger invites you in.
     object.power {
-      name = "Room for two", level = 0, strength = 34, volume = 20, sound = "DARK DOOR OPEN", strike = 11, length = 48, mood = "sly",
+      name = "Room for two", level = 0, strength = 34, volume = 20, sound = "DARK DOOR OPEN", strike = 11, length = 48,
+      mood = "sly",
       play = {
         lid = { m.shake(2, 8), { { 8 }, { 14, x = -20, r = -7 }, { 40 }, { 44, rest = true, ease = "in" } } },
-        hand = { m.pop(12, 41), m.at { s = 1.2 }, m.sway(14, 40, { r = 6 }, 16) },
+        hand = { m.pop(12, 41), m.at { s = 1.3, x = -12 }, m.sway(14, 40, { r = 6 }, 16) },
         finger = m.sway(16, 38, { r = -44 }, 7),
       },
     },
     -- There is a smaller one inside, and so on.
     object.power {
-      name = "Next of kin", level = 25, strength = 56, volume = 44, sound = "WOODEN CLACK RATTLE", strike = 11, length = 58, mood = "laugh",
+      name = "Next of kin", level = 25, strength = 56, volume = 44, sound = "WOODEN CLACK RATTLE", strike = 11, length = 58,
+      mood = "laugh",
       play = {
         lid = { { 7 }, { 11, x = -58, sx = 0.45, ease = "back" }, { 50 }, { 54, rest = true, ease = "in" } },
         nested = m.copies(4, function(n)
@@ -28,12 +30,14 @@ return object.define {
         end),
       },
     },
+    -- The occupant steps out to stretch his legs.
     object.power {
       name = "Mummy's home", level = 70, strength = 92, volume = 75, sound = "DARK GHOST BREATH", strike = 15, length = 66,
       play = {
         lid = { m.sway(2, 14, { sx = 1.15 }, 4), { { 13 }, { 19, x = -70, r = -16, ease = "back" }, { 57 },
                 { 62, rest = true, ease = "in" } } },
-        mummy = { { { 15, show = true, s = 0.7, ease = "snap" }, { 20, s = 1.3, x = 30, z = 1, ease = "back" }, { 40, x = 110 }, { 46 },
+        mummy = { { { 15, show = true, s = 0.7, ease = "snap" }, { 20, s = 1.3, x = 30, z = 1, ease = "back" }, { 40, x = 110 },
+                    { 46 },
                     { 56, x = 0, s = 0.7, ease = "in" }, { 57, z = 0 }, { 61, show = false } }, m.sway(18, 46, { r = 9 }, 12) },
         leftLeg = m.sway(18, 46, { r = 20 }, 12), rightLeg = m.sway(18, 46, { r = 20 }, 12, 0.5),
         leftArm = { m.sway(15, 50, { r = 30 }, 8), { { 50 }, { 55, r = -80 }, { 62 } } },

@@ -9,11 +9,13 @@ return object.define {
   powers = {
     -- The frame tips, and the sea runs out with the boat on it.
     object.power {
-      name = "Watercolour", level = 10, strength = 45, volume = 39, sound = "WATER SHOOT", strike = 11, length = 54, mood = "gape",
+      name = "Watercolour", level = 10, strength = 45, volume = 39, sound = "WATER SHOOT", strike = 11, length = 54,
+      mood = "gape",
       play = {
         all = { { 6, r = -6 }, { 11, r = 10, ease = "back" }, { 42 } },
         sea = { { 12 }, { 32, sy = 0.1 }, { 40 }, { 48, sy = 1, ease = "back" } },
-        pour = { { { 11, show = true, sy = 0.1, ease = "snap" }, { 15, sy = 1, ease = "in" }, { 32 }, { 36, sx = 0.1, show = false } },
+        pour = { { { 11, show = true, sy = 0.1, ease = "snap" }, { 15, sy = 1, ease = "in" }, { 32 },
+                   { 36, sx = 0.1, show = false } },
                  m.at { r = -8 }, m.wave({ sx = 1.08 }, 4) },
         puddle = { m.pop(15, 46), m.at { r = -10, x = 12, y = -16 } },
         boat = { { 11 }, { 19, x = 82, y = 10, r = 30, z = 1, ease = "in" },

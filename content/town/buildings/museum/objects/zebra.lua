@@ -4,7 +4,8 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function slipping(n)
-  return { { 8 + n }, { 18 + n, y = 76 - n % 2 * 5, r = 90, ease = "bounce" }, { 34 + n }, { 40 + n, rest = true, ease = "back" } }
+  return { { 8 + n }, { 18 + n, y = 76 - n % 2 * 5, r = 90, ease = "bounce" }, { 34 + n },
+           { 40 + n, rest = true, ease = "back" } }
 end
 
 return object.define {
@@ -13,22 +14,26 @@ return object.define {
   powers = {
     -- Its stripes drop off, and show what it wears underneath.
     object.power {
-      name = "Strip stripes", level = 0, strength = 31, volume = 19, sound = "WHISTLE DIP", strike = 10, length = 50, mood = "gape",
+      name = "Strip stripes", level = 0, strength = 31, volume = 19, sound = "WHISTLE DIP", strike = 10, length = 50,
+      mood = "gape",
       play = {
         beast = m.shake(2, 10),
         stripe1 = slipping(1), stripe2 = slipping(2), stripe3 = slipping(3), stripe4 = slipping(4), stripe5 = slipping(5),
         shorts = m.pop(12, 42),
-        neck = { { 16 }, { 22, r = 34 }, { 36 } }, leg = { { 20 }, { 24, r = -16 }, { 38 } }, farLeg = { { 20 }, { 24, r = 22 }, { 38 } },
+        neck = { { 16 }, { 22, r = 34 }, { 36 } }, leg = { { 20 }, { 24, r = -16 }, { 38 } },
+        farLeg = { { 20 }, { 24, r = 22 }, { 38 } },
       },
     },
     -- Two hands play its side like a piano.
     object.power {
-      name = "Black & white", level = 25, strength = 55, volume = 49, sound = "PIANO SCALE", strike = 12, length = 52, mood = "laugh",
+      name = "Black & white", level = 25, strength = 55, volume = 49, sound = "PIANO SCALE", strike = 12, length = 52,
+      mood = "laugh",
       play = {
         keyboard = m.pop(4, 47),
         face = { { 6, y = 50 }, { 44 } },
         hand = m.copies(2, function(n)
-          return { m.pop(6, 46), m.at { x = 50 * n - 82, y = 8 }, m.sway(10, 44, { y = 9 }, 4, n / 2), m.sway(10, 44, { x = 18 }, 17) }
+          return { m.pop(6, 46), m.at { x = 50 * n - 82, y = 8 }, m.sway(10, 44, { y = 9 }, 4, n / 2),
+                   m.sway(10, 44, { x = 18 }, 17) }
         end),
         head = m.sway(12, 46, { r = 14 }, 8), tail = m.sway(12, 46, { r = 40 }, 8), leg = m.sway(12, 46, { r = -12 }, 8),
         note = m.spray { from = 12, to = 36, count = 9, x = -20, y = -140, speed = 6, spread = 45 },
@@ -58,7 +63,8 @@ return object.define {
                     { 74, r = 0, ease = "snap" } },
         jaw = { { { 33 }, { 36, r = 30 }, { 76 } }, m.sway(36, 76, { r = 10 }, 4) },
         tongue = m.wave({ r = 20 }, 6), stare = m.spin(36, 76, 4, "linear"),
-        clod = m.spray { from = 33, count = 12, y = -30, spread = 70, speed = 15, gravity = 1.3, life = 20, spin = 20, floor = -6 },
+        clod = m.spray { from = 33, count = 12, y = -30, spread = 70, speed = 15, gravity = 1.3, life = 20, spin = 20,
+                         floor = -6 },
         fly = m.orbit { from = 40, to = 78, count = 3, x = 30, y = -220, rx = 90, period = 13 },
       },
     },

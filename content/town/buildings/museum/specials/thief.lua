@@ -6,7 +6,8 @@ local m = require "lib.motion"
 local MOUTH = -115
 
 local function spatOut(from, height)
-  return { { from, show = true, x = MOUTH, y = -60, s = 0.5, ease = "snap" }, { from + 7, x = MOUTH / 2, y = -height, s = 1, r = 200, ease = "linear" },
+  return { { from, show = true, x = MOUTH, y = -60, s = 0.5, ease = "snap" },
+           { from + 7, x = MOUTH / 2, y = -height, s = 1, r = 200, ease = "linear" },
            { from + 18, x = 0, y = 0, r = 360, ease = "bounce" } }
 end
 
