@@ -13,15 +13,15 @@ return object.define {
     },
   },
   powers = {
-    -- Something crawls down under the blanket and puts its feet out.
+    -- Something crawls down under the blanket and puts its paws out, shivering.
     object.power {
       name = "Cold feet", level = 10, strength = 43, volume = 32, sound = "PLUCK BOING", strike = 22, length = 52,
       mood = "gape",
       play = {
         lump = { { 2, x = 24 }, { 7, morph = 1 }, { 11, morph = 0.5, x = 12 }, { 15, morph = 1, x = 0 },
                  { 19, morph = 0.5, x = -10 },
-                 { 22, morph = 1, x = 18 }, { 42 }, { 49, rest = true } },
-        feet = { m.pop(21, 47), m.at { s = 1.35 }, m.sway(23, 45, { r = 16 }, 5) },
+                 { 22, morph = 1, x = 26, sy = 1.3 }, { 42 }, { 49, rest = true } },
+        feet = { m.pop(21, 47), m.at { s = 1.4 }, m.sway(23, 45, { r = 12 }, 4) },
         pillow = m.hop(22, 32, 30),
       },
     },

@@ -19,16 +19,22 @@ return object.define {
         shard = m.spray { from = 32, count = 10, y = -180, spread = 180, speed = 8, gravity = 0.9, spin = 25 },
       },
     },
-    -- It thinks up some weather.
+    -- Off comes the jar and on goes the shower, and it is scrubbed until it spins.
     object.power {
-      name = "Brainstorm", level = 30, strength = 60, volume = 60, sound = "THUNDER STRIKE", strike = 18, length = 56,
+      name = "Brainwash", level = 30, strength = 60, volume = 60, sound = "WATER SHOOT", strike = 18, length = 56,
+      mood = "laugh",
       play = {
-        mind = { m.spin(2, 18, 2, "in"), m.shake(18, 44) }, cloud = { m.pop(6, 52), m.sway(8, 50, { x = 8 }, 20) },
-        ["left-bolt"] = { m.blink(18, 29, 4), m.show(36, 41) }, ["right-bolt"] = { m.show(22, 26), m.blink(30, 45, 4) },
-        drop = m.copies(6, function(n)
-          return m.spray { from = 16 + n, to = 38 + n, count = 4, x = 24 * n - 84, y = -130, angle = 180, spread = 4,
-                           speed = 11, life = 10, size = 0.8, aim = true }
+        jar = { { 3, r = -5 }, { 10, x = -46, y = -34, r = -70, s = 0, ease = "in" }, { 48 }, { 55, rest = true, ease = "out" } },
+        brine = { { 3 }, { 8, a = 0 }, { 51 }, { 55, a = 1 } }, shower = { m.pop(7, 50), m.shake(14, 44, 1) },
+        mind = { { { 8 }, { 14, s = 1.3, y = -6, ease = "back" }, { 46 }, { 52, rest = true } },
+                 m.sway(16, 36, { skew = 16, sy = 0.9 }, 4), m.spin(36, 46, 2) },
+        ["bath-cap"] = m.pop(10, 50), brush = { m.pop(13, 42), m.at { x = -6 }, m.sway(15, 40, { y = 18, r = 10 }, 4) },
+        duck = { m.pop(20, 49), m.at { x = 12 }, m.hop(24, 44, 14, 3) },
+        drop = m.copies(5, function(n)
+          return m.spray { from = 15 + n, to = 36 + n, count = 6, x = 8 * n - 22, y = -142, angle = 210 - 10 * n, spread = 4,
+                           speed = 9, life = 7, size = 0.8, aim = true }
         end),
+        bubble = m.spray { from = 18, to = 40, count = 16, x = -20, y = -76, spread = 130, speed = 7, size = 1.4 },
       },
     },
     -- It lifts the lid, and swims about as a jellyfish.
