@@ -20,11 +20,11 @@ return building.plan {
       "saloon", left = -296, right = 560, floor = MAIN, height = 290,
       wall = "#74384f", dado = "#4c2a40", pattern = "scales", lamps = { { 240, -200, 260 }, { 650, -200, 260 } },
       shelves = { { 290, 570, -64, drawn = false } },
-      objects = { { "accordion", 180 }, { "jelly", 430, -64 }, { "swordfish", 430, -188 }, { "swan", 715 } },
+      objects = { { "accordion", 180 }, { "gravy", 430, -64 }, { "swordfish", 430, -188 }, { "swan", 715 } },
     },
     building.room {
       "galley", left = 584, right = 1420, floor = MAIN, height = 290,
-      wall = "#66684c", dado = "#3e4c4c", pattern = "tiles", boards = "#7a6458", lamps = { { 660, -130, 280 }, { 200, -90, 170 } },
+      wall = "#66684c", dado = "#3e4c4c", pattern = "tiles", boards = "#7a6458", lamps = { { 560, -200, 250 }, { 200, -90, 170 } },
       shelves = { { 120, 290, -64, drawn = false } },
       objects = { { "sardines", 195, -64 }, { "pans", 400, "ceiling" }, { "stockpot", 690, -66 } },
       specials = { { "chef", 545 } },
@@ -41,13 +41,13 @@ return building.plan {
     building.room {
       "cabin", left = 584, right = 1420, floor = UPPER, height = 290,
       wall = "#6c4840", dado = "#472f38", pattern = "planks", lamps = { { 560, -190, 300 } },
-      objects = { { "chart", 330, -140 }, { "bottle", 500, -72 }, { "globe", 195 } },
+      objects = { { "chart", 330, -140 }, { "bottle", 486, -72 }, { "globe", 195 } },
       specials = { { "captain", 670 } },
     },
     building.room {
       "bridge", left = 660, right = 1420, floor = BRIDGE, height = 280,
       wall = "#34596a", dado = "#53393c", pattern = "planks", lamps = { { 380, -200, 300 } },
-      objects = { { "barometer", 90, -110 }, { "telegraph", 235 }, { "wheel", 410 }, { "telescope", 585 } },
+      objects = { { "barometer", 90, -110 }, { "telegraph", 235 }, { "wheel", 410 }, { "mop", 580 } },
     },
     building.room {
       "hold", left = -700, right = 200, floor = LOWER, height = 280,

@@ -33,4 +33,16 @@ poses.pair = { copies = { m.at {}, m.at { sx = -1 } } }
 --- The last key, beyond the end of either animation, keeps them from easing back out.
 poses.intoThePot = { { 24 }, { 34, r = 115, s = 0.65 }, { 38 }, { 43, s = 0.05, show = false, ease = "in" }, { 200 } }
 
+--- The frames at which the air pump sucks at its straw.
+poses.GULPS = { 12, 22, 32, 42 }
+
+--- Keys that spring to `poseAt(share)` at each of them, and then `...`: the pump swells as the diver shrivels.
+function poses.gulps(poseAt, ...)
+  local keys = {}
+  for number, frame in ipairs(poses.GULPS) do
+    keys[2 * number - 1], keys[2 * number] = { frame }, key(frame + 4, poseAt(number / #poses.GULPS), "back")
+  end
+  return table.move({ ... }, 1, select("#", ...), #keys + 1, keys)
+end
+
 return poses

@@ -34,6 +34,7 @@ return object.define {
       play = {
         all = { { 8, y = -26, ease = "back" }, { 19, x = 40, r = 10 }, { 36, x = -240, r = -4, ease = "in" }, { 41, x = -260, r = -14, ease = "out" }, { 60, x = 0, r = 0 }, { 62 }, { 67, y = 0 } },
         wheels = { m.pop(4, 66), m.at { z = 1 } }, leading = m.spin(8, 60, -5), driving = m.spin(8, 60, -5),
+        cab = p.emerge(8, 60, { sx = 0.1 }), trailing = m.spin(8, 60, -5), headlamp = m.pop(14, 62),
         rod = { m.sway(8, 60, { x = 10 }, 6), m.sway(8, 60, { y = 10 }, 6, 0.25) }, drum = m.sway(8, 60, { sy = 1.04 }, 6),
         door = p.hold(20, 58, { sx = 0.05 }), teeth = m.show(19, 60), stack = { p.hold(10, 58, { sx = 1.4 }), m.sway(10, 58, { sy = 1.2 }, 6) },
         puff = m.copies(8, function(number)

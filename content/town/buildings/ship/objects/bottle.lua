@@ -18,14 +18,15 @@ return object.define {
         model = m.wobble(13, 42, { r = 20 }, 9), puff = m.spray { from = 13, count = 4, x = 76, y = -44, angle = 90, spread = 40, size = 0.8 },
       },
     },
-    -- Her weather gets out.
+    -- She has left her captain a message in the bottle.
     object.power {
-      name = "Squall", level = 25, strength = 55, volume = 55, sound = "THUNDER STRIKE", strike = 16, length = 56, mood = "dizzy",
+      name = "Last warning", level = 25, strength = 55, volume = 55, sound = "EVIL MUSIC", strike = 16, length = 56, mood = "sly",
       play = {
-        cork = p.hold(8, 48, { x = 20, y = 34, r = 90 }), bottle = m.sway(4, 50, { r = 14 }, 14), sea = m.sway(4, 50, { sy = 1.7, skew = 20 }, 7),
-        model = { m.hop(16, 44, 12, 2), m.sway(4, 50, { r = 34 }, 14) },
-        squall = { p.emerge(14, 44, { s = 0.1 }), m.shake(16, 44, 3) }, surge = p.emerge(20, 42, { s = 0.1 }),
-        bolt = m.spray { from = 16, to = 40, count = 7, y = -120, spread = 130, speed = 11, life = 9, aim = true, size = 1.3 },
+        cork = p.hold(8, 49, { x = 20, y = 34, r = 90 }), bottle = m.squash(16, 0.14), sea = m.sway(4, 50, { sy = 1.7, skew = 20 }, 7),
+        model = { m.hop(16, 44, 8, 3), m.sway(4, 50, { r = 24 }, 14) },
+        letter = { p.emerge(12, 46, { s = 0.1 }), m.sway(18, 46, { r = 4 }, 14) },
+        sheet = { { 1, sy = 0.12 }, { 13 }, { 18, sy = 1, ease = "back" }, { 43 }, { 47, sy = 0.12 } },
+        seal = { m.pop(22, 46), m.sway(24, 44, { r = 16, s = 1.2 }, 6) },
       },
     },
     -- She sails out at last, and fires on her captain.

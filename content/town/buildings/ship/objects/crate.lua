@@ -23,7 +23,7 @@ return object.define {
       name = "This way out", level = 30, strength = 58, volume = 57, sound = "SANDBAG HIT", strike = 14, length = 56,
       play = {
         box = m.squash(14), arms = { p.pair, p.emerge(14, 47, { sx = 0.3 }) },
-        arm = { p.drift(17, 22, 42, { r = 70, x = 8, y = -14, z = 1 }), m.sway(22, 44, { r = 26 }, 6) },
+        arm = { p.drift(17, 22, 42, { r = 50, x = 16, y = 4, z = 1 }), m.sway(22, 44, { r = 16 }, 6) },
         all = m.hop(22, 46, 16, 4), lid = m.hop(14, 46, 22, 4),
         splinter = m.spray { from = 14, count = 8, y = -70, spread = 120, speed = 11, gravity = 1, spin = 24 },
       },

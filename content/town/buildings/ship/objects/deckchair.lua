@@ -8,29 +8,29 @@ return object.define {
   id = 111,
   name = "Deckchair",
   powers = {
-    -- It folds itself up the wrong way, and springs out again.
+    -- It snaps shut the wrong way, and the legs of its last sitter kick from the top.
     object.power {
       name = "Fold up", level = 0, strength = 29, volume = 25, sound = "LID SLAM", strike = 12, length = 46, mood = "dizzy",
       play = {
-        all = { p.hold(12, 26, { y = -34 }, { sy = 0.85 }), m.hop(32, 42, 14) },
-        back = { { 9, r = -10 }, { 12, r = 52, x = -36, ease = "in" }, { 19, r = 130, x = -60, y = -40 }, { 26, r = 200, x = -30, y = -110 }, { 34, r = 360, x = 0, y = 0 }, { 46 } },
-        seat = { { 9, r = 8 }, { 12, r = -56, x = 36, ease = "in" }, { 20, r = -20 }, { 26, r = -70 }, { 34, rest = true, ease = "back" } },
-        prop = m.spin(10, 34, -2),
-        canvas = { p.hold(12, 27, { sx = 0.3, r = 24 }), m.sway(12, 32, { skew = 20 }, 6) },
-        star = m.spray { from = 12, count = 4, y = -100, speed = 6, spin = 12 },
+        all = { m.hop(16, 38, 16, 3), m.sway(14, 40, { r = 9 }, 14) },
+        chair = { { 8, sx = 1.2, sy = 0.8 }, { 12, sx = 0.35, sy = 1.2, show = false, ease = "in" }, { 39, show = true },
+                  { 45, rest = true, ease = "back" } },
+        canvas = m.sway(2, 11, { skew = 10 }, 4), cushion = m.hop(38, 46, 20),
+        tangle = { m.show(12, 38), m.wobble(12, 26, { sx = 1.25, sy = 0.85 }) }, face = p.drift(8, 12, 38, { x = 16 }),
+        shins = p.pair, shin = m.sway(12, 40, { r = 24 }, 5),
+        star = m.spray { from = 12, count = 5, y = -90, spread = 120, speed = 9, spin = 12 },
       },
     },
     -- Flat on the deck, it is a striped crocodile.
     object.power {
       name = "Crocodile", level = 50, strength = 71, volume = 55, sound = "DINO BITE", strike = 24, length = 60,
       play = {
-        all = { { 18, x = -16 }, { 24, x = 44, ease = "in" }, { 30, x = 30 }, { 36, x = 56, ease = "in" }, { 46 } },
-        canvas = { p.drift(2, 8, 50, { sy = 0.3, y = 14 }), m.hide(9, 50) }, back = { p.drift(2, 8, 50, { r = -42 }), m.hide(9, 50) },
-        prop = p.drift(2, 8, 50, { y = 54, sy = 0.3 }), seat = p.drift(2, 10, 50, { r = 16, y = -4 }),
-        face = m.hide(8, 51), lowerTeeth = m.show(9, 50),
-        snout = { m.pop(7, 54), { { 10 }, { 20, r = -52 }, { 24, r = 0, ease = "in" }, { 32, r = -44 }, { 36, r = 0, ease = "in" }, { 42, r = -16 } } },
-        tongue = { m.pop(10, 23), m.sway(10, 23, { r = 8 }, 5) },
-        tail = { m.pop(8, 53), m.sway(8, 53, { r = 16 }, 12) },
+        all = { { 8 }, { 19, x = -16, s = 1.25 }, { 24, x = 44, ease = "in" }, { 30, x = 30 }, { 36, x = 66, ease = "in" }, { 46 } },
+        chair = { { 8, sy = 0.4, sx = 1.25, show = false, ease = "in" }, { 52, show = true }, { 59, rest = true, ease = "back" } },
+        crocodile = m.pop(6, 55), face = p.drift(3, 8, 52, { x = -20, y = 23 }),
+        snout = { { 10 }, { 20, r = -56 }, { 24, r = 0, ease = "in" }, { 32, r = -48 }, { 36, r = 0, ease = "in" }, { 42, r = -24 } },
+        jaw = { { 10 }, { 20, r = 10 }, { 24, r = 0, ease = "in" }, { 32, r = 10 }, { 36, r = 0, ease = "in" } },
+        feet = m.sway(10, 52, { skew = 26 }, 5), tail = m.sway(8, 53, { r = 12 }, 12),
       },
     },
   },

@@ -8,13 +8,18 @@ return object.define {
   id = 140,
   name = "Specimen bowl",
   powers = {
-    -- It takes offence, and is too big for the bowl.
+    -- It evolves all at once, socks and all, and goes for a stroll.
     object.power {
-      name = "Puff up", level = 10, strength = 43, volume = 34, sound = "SQUEAKY STRETCH", strike = 15, length = 54, mood = "gape",
+      name = "Sea legs", level = 10, strength = 43, volume = 34, sound = "PLUCK BOING", strike = 15, length = 54, mood = "gape",
       play = {
-        tiddler = { { 5, x = -18 }, { 7, sx = -1 }, { 11, x = 10, s = 1.3 }, { 14, x = 0, y = -34, sx = 1, show = false }, { 46, show = true }, { 52, rest = true } },
-        puffer = { m.pop(14, 47), m.sway(16, 36, { s = 1.06 }, 6), { { 34 }, { 38, x = -70, y = 20, r = -120, s = 0.8 }, { 42, x = 40, y = 10, r = -280, s = 0.6 }, { 46, x = 0, y = 0, r = -360 }, { 54 } } },
-        bowl = m.wobble(15, 36, { sx = 1.14, sy = 0.86 }), drop = m.spray { from = 15, count = 8, y = -70, spread = 100, speed = 10, gravity = 1, aim = true },
+        tiddler = { { 5, x = -18 }, { 7, sx = -1 }, { 11, x = 10, s = 1.3 }, { 14, x = 0, y = -34, sx = 1, show = false },
+                    { 47, show = true }, { 52, rest = true } },
+        walker = { m.pop(13, 48), m.hop(24, 40, 10, 4),
+                   { { 13 }, { 17, x = -40, y = -24, s = 1.2, ease = "out" }, { 24, x = -80, y = 164, ease = "in" },
+                     { 39, x = -190, ease = "linear" }, { 44, x = -70, y = -20, ease = "out" }, { 48, x = 0, y = 20 } } },
+        legs = m.copies(2, function(number) return m.sway(14, 46, { r = 38 }, 8, number / 2) end), fin = m.sway(14, 46, { r = 20 }, 4),
+        bowl = m.wobble(15, 36, { sx = 1.14, sy = 0.86 }),
+        drop = m.spray { from = 15, count = 8, y = -70, spread = 100, speed = 10, gravity = 1, aim = true },
       },
     },
     -- A pretty little light comes out first. The rest of the fish follows.
@@ -23,7 +28,9 @@ return object.define {
       play = {
         lure = { p.emerge(5, 52, { s = 0.1 }), m.sway(6, 24, { r = 10 }, 9), p.hold(24, 50, { x = -56, y = 4 }) },
         angler = { p.emerge(23, 50, { s = 0.2 }), p.hold(24, 50, { x = -50, y = 20, s = 1.2 }), m.sway(28, 50, { x = 14, r = 6 }, 11) },
-        jaw = { { 23, r = -24 }, { 27, r = 14, ease = "in" }, { 33, r = -24 }, { 37, r = 14, ease = "in" }, { 43, r = -24 }, { 47, r = 14, ease = "in" } },
+        jaw = { { 23, r = -24 }, { 27, r = 6, ease = "in" }, { 33, r = -24 }, { 37, r = 6, ease = "in" }, { 43, r = -24 },
+                { 47, r = 6, ease = "in" } },
+        face = { p.hold(24, 50, { x = -20, y = 32 }), m.sway(28, 50, { x = 13, y = 2 }, 11) }, rudder = m.sway(24, 52, { r = 16 }, 6),
         tiddler = m.hide(4, 56), bowl = m.squash(24), bubble = m.spray { from = 24, count = 9, y = -50, spread = 150, speed = 9 },
       },
     },

@@ -19,16 +19,16 @@ return object.define {
         sling = m.wobble(20, 46, { sy = 1.12 }, 8),
       },
     },
-    -- It winds itself into a cocoon, and hatches.
+    -- It is the pouch of a pelican, who swallows the sleeper and spills his supper.
     object.power {
-      name = "Cocoon", level = 35, strength = 62, volume = 47, sound = "BAT ATTACK", strike = 24, length = 64,
+      name = "Big bill", level = 35, strength = 62, volume = 47, sound = "BIG BIRD", strike = 24, length = 64,
       play = {
-        sling = { { 4, sx = -0.8 }, { 7, sx = 0.5 }, { 10, sx = -0.3, show = false }, { 55, sx = 0.2, show = true }, { 62, sx = 1, ease = "back" } },
-        ropes = { { 10, sx = 0.05 }, { 55 }, { 62, sx = 1, ease = "back" } },
-        cocoon = { m.show(9, 55), m.sway(10, 24, { r = 9 }, 4), m.sway(26, 54, { sy = 1.05 }, 7) },
-        face = p.drift(4, 10, 54, { y = -32 }),
-        moth = { p.pair, p.emerge(24, 50, { sx = 0.1, sy = 0.5 }), m.at { s = 1.15 } }, wing = m.sway(26, 52, { sx = 0.75, r = 10 }, 7),
-        sparkle = m.spray { from = 24, to = 44, count = 10, y = 130, angle = 180, spread = 80, speed = 7, size = 0.8 },
+        all = { p.hold(22, 52, { x = 30, y = 26 }), m.sway(24, 54, { r = 5 }, 15) }, ropes = m.hide(12, 56),
+        pelican = m.pop(8, 58), head = m.pop(10, 58), wing = m.sway(10, 56, { r = 24 }, 7),
+        bill = { { 12 }, { 20, r = -32 }, { 24, r = 0, ease = "in" }, { 30, r = -32 }, { 40 }, { 44, r = 0, ease = "in" } },
+        lump = { { 16 }, { 23, sy = 0.2, y = 14, show = false }, { 54, show = true }, { 60, rest = true, ease = "back" } },
+        sling = { p.hold(24, 50, { sy = 1.5 }), m.wobble(44, 58, { skew = 14 }, 5) }, face = p.hold(24, 50, { y = 26 }),
+        herring = m.spray { from = 27, to = 36, count = 6, x = 30, y = 70, angle = 60, spread = 30, speed = 11, gravity = 1.2, spin = 20, life = 20 },
       },
     },
   },

@@ -25,10 +25,12 @@ return object.define {
     object.power {
       name = "Sir Saucepan", level = 45, strength = 66, volume = 62, sound = "CLANKY METAL RATTLE", strike = 16, length = 62,
       play = {
-        ribs = { p.emerge(16, 50, { sy = 0.1 }), m.at { y = 30 }, m.sway(18, 52, { skew = 12 }, 10) }, crest = m.pop(17, 53),
+        ribs = { p.emerge(16, 50, { sy = 0.1 }), m.at { y = 30 }, m.sway(18, 52, { skew = 12 }, 10) },
+        crest = m.pop(17, 53), moustache = m.pop(18, 52), strings = p.emerge(16, 50, { sy = 0.1 }),
+        greaves = p.pair, greave = m.sway(18, 52, { r = -24 }, 6),
         frypan = { p.hold(16, 50, { y = 30 }, { y = -10 }), m.sway(18, 52, { r = 5 }, 10) },
-        ladle = { p.hold(16, 50, { x = 18, y = 134, r = 120, s = 1.3 }, { r = 20 }), m.sway(20, 50, { r = 44 }, 10) },
-        saucepan = { p.hold(16, 50, { x = -20, y = 134, r = -70, s = 1.3 }, { r = -20 }), m.sway(20, 50, { r = 18 }, 10) },
+        ladle = { p.hold(16, 50, { x = 8, y = 124, r = 120, s = 1.3 }, { r = 20 }), m.sway(20, 50, { r = 44 }, 10) },
+        saucepan = { p.hold(16, 50, { x = -10, y = 124, r = -70, s = 1.3 }, { r = -20 }), m.sway(20, 50, { r = 18 }, 10) },
         star = m.spray { from = 22, to = 44, count = 6, x = -110, y = 190, spread = 120, speed = 5, size = 0.8 },
       },
     },

@@ -4,29 +4,44 @@ local m = require "lib.motion"
 local object = require "lib.object"
 local p = require "town.buildings.ship.poses"
 
+--- A piston's pose when it is `out` of its cylinder; `side` is -1 to port and 1 to starboard.
+local function stroke(side, out) return { x = 0.6 * side * out, y = -0.8 * out } end
+
+--- Comes round to the level at frame `at`, and goes up in triumph at the end.
+local function swing(side, at)
+  return { { at - 4, r = -16 * side }, { at, r = 56 * side, s = 1.3, ease = "in" }, { at + 4 }, { at + 9, rest = true },
+           { 39 }, { 43, r = -16 * side, ease = "back" }, { 52 } }
+end
+
 return object.define {
   id = 133,
   name = "Pistons",
   powers = {
-    -- They race, and juggle the nuts that they shake loose.
+    -- They race until the governor flies off, and juggle the nuts that they shake loose.
     object.power {
       name = "Full ahead", level = 10, strength = 41, volume = 41, sound = "ELECTRIC PUMP", strike = 12, length = 54, mood = "laugh",
       play = {
-        port = { p.drift(2, 12, 44, { y = -14 }), m.sway(4, 48, { y = 30 }, 7) }, starboard = { p.drift(2, 12, 44, { y = -22 }), m.sway(4, 48, { y = -26 }, 7) },
-        portRod = m.show(12, 44), starboardRod = m.show(12, 44), crank = m.spin(2, 50, 6), block = m.shake(12, 44),
-        nut = m.orbit { from = 12, to = 50, count = 4, y = -206, rx = 56, ry = 40, period = 14 },
+        portRam = m.sway(3, 50, stroke(-1, 22), 6), starboardRam = m.sway(3, 50, stroke(1, -22), 6),
+        flywheel = m.spin(2, 52, 5), engine = { m.squash(12, 0.1), m.sway(12, 46, { r = 7 }, 6) }, bed = m.sway(12, 46, { skew = 6 }, 6),
+        governor = { { 11 }, { 18, y = -56, s = 1.4, ease = "out" }, { 42 }, { 49, rest = true, ease = "in" } },
+        weights = { p.drift(3, 12, 42, { sx = 1.7, sy = 0.5 }), m.sway(6, 46, { sx = 0.4 }, 4) },
+        nut = m.orbit { from = 12, to = 50, count = 5, y = -206, rx = 92, ry = 44, period = 16 },
+        puff = m.spray { from = 12, to = 38, count = 6, y = -110, spread = 130, speed = 10, life = 9, size = 0.7 },
       },
     },
-    -- They put on gloves.
+    -- The engine gets up off its bed in shorts and gloves, throws a left and a right, and takes the belt.
     object.power {
-      name = "Old one-two", level = 50, strength = 71, volume = 59, sound = "CLICKY BOUNCE", strike = 18, length = 60,
+      name = "Old one-two", level = 50, strength = 71, volume = 59, sound = "SANDBAG HIT", strike = 18, length = 60,
       play = {
-        all = { m.hop(4, 16, 12, 2), { { 16 }, { 19, x = -24 }, { 26 }, { 29, x = 24 }, { 36, x = 0 } }, m.hop(38, 52, 30, 2) },
-        portGlove = m.pop(3, 56), starboardGlove = m.pop(5, 56), crank = m.spin(2, 56, 3),
-        port = { { 15, r = -60, x = 16 }, { 18, r = -84, x = -62, s = 1.25, ease = "in" }, { 22 }, { 28, rest = true }, { 37 }, { 41, y = -50, r = -14, ease = "back" }, { 50 } },
-        starboard = { { 18 }, { 25, r = 60, x = -16 }, { 28, r = 84, x = 62, s = 1.25, ease = "in" }, { 32 }, { 37, rest = true }, { 41, y = -60, r = 14, ease = "back" }, { 50 } },
-        portRod = { m.show(18, 22), m.show(39, 51) }, starboardRod = { m.show(28, 32), m.show(39, 51) },
-        star = { copies = { m.spray { from = 18, count = 5, x = -250, y = -90, spread = 180 }, m.spray { from = 28, count = 5, x = 230, y = -90, spread = 180 } } },
+        all = { p.drift(2, 7, 52, { y = -44 }), m.hop(7, 17, 10, 2), m.hop(40, 52, 12, 2),
+                { { 15 }, { 18, x = -26, ease = "in" }, { 26 }, { 29, x = 26, ease = "in" }, { 38, x = 0 } } },
+        bed = { p.drift(2, 6, 53, { sx = 0.6, y = -12 }), m.hide(6, 54) },
+        legs = { p.pair, p.emerge(5, 53, { sy = 0.2 }), m.sway(7, 52, { sx = 1.14 }, 6) },
+        portGlove = m.pop(4, 56), starboardGlove = m.pop(6, 56), flywheel = m.spin(2, 56, 3), belt = m.pop(40, 56),
+        port = swing(-1, 18), starboard = swing(1, 29),
+        portRam = p.hold(17, 22, stroke(-1, 34), stroke(-1, -14)), starboardRam = p.hold(28, 33, stroke(1, 34), stroke(1, -14)),
+        star = { copies = { m.spray { from = 18, count = 5, x = -250, y = -60, spread = 180 },
+                            m.spray { from = 29, count = 5, x = 250, y = -60, spread = 180 } } },
       },
     },
   },

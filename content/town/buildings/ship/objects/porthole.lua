@@ -37,7 +37,8 @@ return object.define {
           return { p.emerge(14 + number, 48 + number, { s = 0.1, r = -70 }), m.at { r = number * 60, s = 1.2 },
                    m.sway(18, 56, { r = 16, sy = 1.2 }, 16, number / 4) }
         end),
-        face = m.hide(15, 56), beak = { m.pop(15, 58), m.sway(18, 56, { sy = 1.3 }, 6) },
+        face = m.hide(15, 56), beak = m.sway(18, 56, { sy = 1.3 }, 6),
+        head = { m.pop(14, 59), m.sway(18, 56, { r = 7, sy = 1.06 }, 12) },
         drop = m.spray { from = 16, count = 12, y = -48, spread = 180, speed = 12, aim = true },
       },
     },

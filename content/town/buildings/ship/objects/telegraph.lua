@@ -4,31 +4,42 @@ local m = require "lib.motion"
 local object = require "lib.object"
 local p = require "town.buildings.ship.poses"
 
+--- An arm that snaps from one of these angles to the next.
+local function signal(...)
+  local keys = {}
+  for number, angle in ipairs { ... } do
+    keys[2 * number - 1], keys[2 * number] = { 12 + 5 * number }, { 15 + 5 * number, r = angle, ease = "back" }
+  end
+  return keys
+end
+
 return object.define {
   id = 122,
   name = "Engine telegraph",
   powers = {
-    -- It rings through every speed there is, and one that there is not.
+    -- It rings up three speeds that the makers left off the dial.
     object.power {
       name = "Full astern", level = 5, strength = 36, volume = 36, sound = "BELL RING", strike = 10, length = 50, mood = "gape",
+      rays = false,
       play = {
-        lever = { { 7, r = 50 }, { 10, r = -80, ease = "in" }, { 15, r = 80 }, { 20, r = -80 }, { 25, r = 170, ease = "back" }, { 40 } },
-        needle = m.spin(8, 30, 4), face = p.drift(2, 7, 42, { s = 0.8, y = 10 }),
-        dial = m.wobble(10, 36, { r = 14 }, 10), order = { m.pop(24, 46), m.shake(24, 44) },
-        ring = m.ripple { from = 10, every = 5, y = -116 },
+        lever = { { 7, r = 50 }, { 10, r = -51, sy = 1.15, ease = "in" }, { 15 }, { 18, r = 0, ease = "back" }, { 23 },
+                  { 26, r = 51, ease = "back" }, { 42 } },
+        eek = p.emerge(10, 42, { s = 0.3 }), panic = p.emerge(18, 42, { s = 0.3, r = -50 }),
+        flee = { p.emerge(26, 42, { s = 0.3, r = -50 }), m.sway(28, 42, { s = 1.12 }, 5) },
+        dial = { m.wobble(10, 17, { r = 10 }, 4), m.wobble(18, 25, { r = 10 }, 4), m.wobble(26, 42, { r = 12 }, 4) },
+        column = m.sway(26, 42, { sx = 1.1 }, 4),
       },
     },
-    -- It loses its head and signals for help with both arms.
+    -- It turns into a frantic sailor, who signals for help with both arms.
     object.power {
-      name = "Mayday", level = 45, strength = 65, volume = 57, sound = "PLUCK BOING", strike = 14, length = 62, mood = "dizzy",
+      name = "Mayday", level = 45, strength = 65, volume = 57, sound = "WHISTLE HOP", strike = 14, length = 62, mood = "gape",
       play = {
-        column = m.squash(14), coil = { p.emerge(14, 50, { sy = 0.1 }), m.sway(16, 50, { skew = 20 }, 12) },
-        dial = { p.hold(14, 50, { y = -66 }, { y = 18 }), m.sway(16, 50, { x = 26, r = 22 }, 12) },
-        lever = p.drift(8, 14, 50, { s = 0.5 }), cap = m.pop(15, 54),
-        arms = { p.pair, p.emerge(16, 50, { s = 0.1 }) },
-        arm = { { 19 }, { 22, r = -55, ease = "back" }, { 25 }, { 28, r = 30, ease = "back" }, { 31 }, { 34, r = -20, ease = "back" }, { 37 },
-                { 40, r = -65, ease = "back" }, { 43 }, { 46, r = 20, ease = "back" } },
-        star = m.spray { from = 14, count = 5, y = -100, spread = 100, speed = 8, spin = 20, size = 0.8 },
+        all = { p.hold(14, 52, { s = 1.2 }, { sy = 0.8, sx = 1.1 }), m.hop(20, 50, 16, 3), m.sway(20, 50, { x = 30, r = 6 }, 20) },
+        column = m.hide(14, 54), sailor = { m.pop(12, 58), m.sway(18, 52, { skew = 10 }, 10) },
+        dial = m.sway(16, 52, { r = 14 }, 10), face = p.hold(14, 52, { s = 1.4, y = 2 }),
+        lever = { p.drift(6, 12, 53, { s = 0.2 }), m.hide(12, 54) }, cap = { m.pop(13, 56), m.sway(20, 50, { r = 10 }, 10) },
+        arms = p.emerge(14, 51, { s = 0.1 }), port = signal(40, -30, 38, 0, -35, 40), starboard = signal(20, -40, -38, 35, -40, -30),
+        drop = m.spray { from = 16, to = 42, count = 8, y = -170, spread = 110, speed = 9, gravity = 0.8, aim = true },
       },
     },
   },

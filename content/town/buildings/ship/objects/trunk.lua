@@ -10,14 +10,16 @@ return object.define {
   move = { type = "slide", strength = 11, sound = "WOOD CREAK", length = 10,
            play = { all = m.wave({ r = 2 }, 10), lid = { { 5, r = -10 } } } },
   powers = {
-    -- The long underwear gets up and dances a hornpipe.
+    -- It holds a suitcase, which holds a hatbox, which holds a purse, which bites.
     object.power {
       name = "Unpack", level = 0, strength = 33, volume = 28, sound = "PLUCK BOING", strike = 13, length = 52, mood = "laugh",
       play = {
-        all = m.squash(13, 0.12), lid = p.hold(12, 44, { r = -115 }),
-        johns = { p.emerge(14, 40, { sy = 0.1, sx = 0.6 }), m.sway(16, 40, { skew = 14 }, 10) },
-        sleeves = p.pair, sleeve = m.sway(14, 42, { r = 35 }, 7),
-        sock = m.spray { from = 13, count = 4, y = -60, speed = 11, gravity = 0.9, spin = 24, life = 24 },
+        all = m.squash(13, 0.12), lid = p.hold(8, 45, { r = -115 }),
+        suitcase = { p.emerge(9, 42, { sy = 0.1, sx = 0.6 }), m.sway(16, 42, { skew = 6 }, 14) },
+        hatbox = { p.emerge(13, 39, { s = 0.1 }), m.sway(16, 42, { r = 9 }, 14, 0.85) },
+        purse = { p.emerge(17, 36, { s = 0.1 }), m.at { s = 1.35 }, m.sway(18, 40, { r = 16 }, 14, 0.7) },
+        clasp = { p.drift(17, 20, 35, { r = 20 }), m.sway(19, 39, { r = 20 }, 5) },
+        sock = m.spray { from = 13, count = 4, y = -60, spread = 80, speed = 11, gravity = 0.9, spin = 24, life = 24, floor = -10 },
       },
     },
     -- A hermit crab has moved in.

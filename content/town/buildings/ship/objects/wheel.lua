@@ -17,29 +17,29 @@ return object.define {
         post = m.wobble(13, 34, { skew = 12 }), puff = m.spray { from = 22, to = 32, count = 4, x = -90, y = -8, angle = 60, spread = 20, speed = 4, size = 0.7 },
       },
     },
-    -- It fires off its handles, and grows a new set.
+    -- Every handle puts out a hand, and they all grab at once.
     object.power {
-      name = "All hands", level = 25, strength = 55, volume = 45, sound = "STAB", strike = 16, length = 50,
+      name = "All hands", level = 25, strength = 55, volume = 45, sound = "SHORT GHOST REACH", strike = 16, length = 50,
       play = {
-        wheel = m.spin(2, 30, 2), helm = p.hold(16, 20, { s = 1.15 }, { s = 0.8 }),
-        handles = { { 15 }, { 16, s = 0.6, show = false }, { 36, show = true }, { 44, s = 1, ease = "back" } },
-        pin = m.copies(8, function(number)
-          local angle = math.rad(number * 45)
-          local function at(frame, reach) return { frame, show = true, x = math.sin(angle) * reach, y = -math.cos(angle) * reach * 0.7, ease = "out" } end
-          return { m.at { y = -106, r = number * 45, s = 1.3 }, m.wobble(20, 38, { r = 16 }, 4),
-                   { { 15 }, at(16, 70), at(20, 140), { 36 }, { 41, s = 0.1, show = false } } }
+        helm = p.hold(16, 42, { y = -14 }, { s = 0.8 }),
+        wheel = { { 14, r = -45 }, { 16 }, { 44, r = 90, ease = "linear" }, { 50 } },
+        hands = m.copies(8, function(number)
+          return { p.emerge(15 + number % 2, 41, { s = 0.4 }), { { 1, r = 45 * number }, { 16 }, { 44, r = 45 * number + 135, ease = "linear" }, { 50 } } }
         end),
+        hand = m.sway(16, 44, { r = 22 }, 6),
       },
     },
-    -- It climbs to the ceiling on eight spokes and drops.
+    -- It spins itself into a giant starfish, which turns cartwheels along the bridge.
     object.power {
-      name = "Eight legs", level = 80, strength = 95, volume = 73, sound = "EVIL BUZZ MOMENT", strike = 26, length = 68,
+      name = "Star turn", level = 80, strength = 95, volume = 73, sound = "SQUISHY TENTACLE", strike = 26, length = 68,
       play = {
-        helm = { { 6 }, { 18, y = -90 }, { 23 }, { 27, y = 14, s = 1.35, ease = "in" }, { 36, y = -20, ease = "elastic" }, { 54 }, { 62, rest = true } },
-        post = p.drift(8, 18, 54, { sy = 0.2 }),
-        thread = { m.show(6, 60), { { 6 }, { 18, sy = 0.45 }, { 23 }, { 27, sy = 1 }, { 36, sy = 0.85 } } },
-        handles = p.drift(4, 10, 56, { s = 0.6 }), spider = m.pop(10, 60),
-        legs = { p.pair, p.emerge(10, 56, { s = 0.3 }) }, limbs = m.sway(10, 58, { r = 12, sx = 0.9 }, 6),
+        helm = { { 8, y = -16 }, { 22, x = 30, y = -26, s = 0.85 }, { 27, x = 0, y = -24, s = 1.15, ease = "back" }, { 32 },
+                 { 44, x = -150, y = -10 }, { 58, x = 0, y = -24 }, { 65, rest = true } },
+        wheel = { m.spin(2, 24, 3, "in"), m.hide(26, 58) }, post = m.wobble(26, 46, { skew = 16 }),
+        starfish = { m.pop(22, 63), { { 32 }, { 44, r = -144 }, { 58, r = 0 } } },
+        rays = m.copies(5, function(number) return m.at { r = 72 * number } end),
+        limb = m.sway(24, 60, { skew = 20, sy = 1.08 }, 10), gape = m.sway(26, 60, { s = 1.14, r = 12 }, 7),
+        drop = m.spray { from = 26, count = 10, y = -126, spread = 170, speed = 14, aim = true },
       },
     },
   },

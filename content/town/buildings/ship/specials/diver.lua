@@ -1,19 +1,9 @@
--- The diver admires a starfish, until the pump gives him more air than his suit has room for.
+-- The diver admires a starfish, until the pump drinks him out of his suit.
 
 local m = require "lib.motion"
+local p = require "town.buildings.ship.poses"
 
-local STROKES, BURST = { 12, 22, 32, 42 }, 50
-
---- Keys that spring to `poseAt(share)` at each stroke of the pump, and then `...`.
-local function swelling(poseAt, ...)
-  local keys = {}
-  for number, frame in ipairs(STROKES) do
-    local key = poseAt(number / #STROKES)
-    key[1], key.ease = frame + 4, "back"
-    keys[2 * number - 1], keys[2 * number] = { frame }, key
-  end
-  return table.move({ ... }, 1, select("#", ...), #keys + 1, keys)
-end
+local EMPTY = 50
 
 return {
   idle = {
@@ -27,18 +17,23 @@ return {
   death = {
     length = 96,
     play = {
-      gulp = m.copies(#STROKES, function(number) return m.throw(STROKES[number] - 6, STROKES[number], { x = 70, y = -46, height = -16 }) end),
-      diver = { swelling(function(share) return { y = -26 * share * share } end), m.shake(40, BURST, 3), m.hide(BURST, 96) },
-      blimp = { m.show(STROKES[1], BURST), m.at { s = 0.45 }, swelling(function(share) return { s = 1 + 1.2 * share } end) },
-      near = swelling(function(share) return { x = 46 * share, y = -44 * share, r = -30 * share } end),
-      far = swelling(function(share) return { x = -46 * share, y = -44 * share, r = 100 * share } end),
-      boots = m.sway(26, BURST, { r = 14 }, 5), eyes = { { 12 }, { 44, s = 1.35 } }, wearer = m.hide(BURST, 96),
-      helmet = swelling(function(share) return { y = -72 * share - 20 * share * share } end,
-        { BURST }, { 56, y = -116, r = 140, ease = "out" }, { 78, y = 78, r = 372, ease = "bounce" }),
-      hose = { m.wobble(BURST, 80, { r = -50 }, 7), { { BURST }, { 80, sy = 0.55, r = 14 } } },
-      scrap = m.spray { from = BURST, count = 12, y = -120, spread = 180, speed = 10, gravity = 0.9, spin = 24, life = 22, floor = -6, size = 1.3 },
-      puff = m.spray { from = BURST, count = 8, y = -120, spread = 180, speed = 8, size = 1.5, life = 11 },
-      rags = { { 56, show = true, s = 0.1, ease = "snap" }, { 68, s = 1 } },
+      gulp = m.copies(#p.GULPS + 1, function(number)
+        local swallowed = p.GULPS[number] or EMPTY
+        return { m.show(swallowed - 6, swallowed), m.at { s = 0.8 + 0.15 * number },
+                 { { 1, x = 68, y = -48 }, { swallowed - 6 }, { swallowed - 3, x = 44, y = -8, ease = "linear" },
+                   { swallowed, rest = true, ease = "linear" } } }
+      end),
+      suit = p.gulps(function(share) return { sx = 1 - 0.68 * share } end),
+      boots = { p.gulps(function(share) return { sx = 1 - 0.3 * share } end), m.sway(14, EMPTY, { skew = 12 }, 5) },
+      near = { p.gulps(function(share) return { x = -15 * share, sy = 1 - 0.3 * share } end), m.sway(12, EMPTY, { r = -34 }, 7) },
+      far = { p.gulps(function(share) return { x = 14 * share, r = 90 * share, sx = 1 - 0.4 * share } end), m.sway(12, EMPTY, { r = 30 }, 7) },
+      eyes = { { 9 }, { 13, s = 1.3, ease = "back" } },
+      wearer = { p.gulps(function(share) return { s = 1 - 0.4 * share } end, { EMPTY, s = 0.1, y = 12, r = 360, show = false }) },
+      diver = { { 56 }, { 60, skew = 10 }, { 66, sy = 0.1, sx = 1.6, show = false, ease = "in" } },
+      helmet = { m.shake(42, EMPTY, 2), { { 60 }, { 76, y = 78, r = 12, ease = "bounce" } } },
+      hose = { { 58 }, { 66, sy = 0.3, ease = "in" } },
+      rags = { { 63, show = true, s = 0.4, ease = "snap" }, { 68, s = 1, ease = "back" } },
+      puff = m.spray { from = 66, count = 4, y = -10, spread = 110, speed = 6, life = 10, size = 0.7 },
     },
   },
   rise = { frame = 86, x = 0, y = -60 },
