@@ -10,7 +10,7 @@ return building.plan {
       "foyer", left = -1130, right = -430, floor = 0, height = 320,
       wall = "#2f6468", dado = "#274552", pattern = "scales", boards = "#8c3d52",
       lamps = { { 200, -150, 230 }, { 560, -130, 190 } },
-      objects = { { "tickets", 200, -84 }, { "poster", 345, -166 }, { "popcorn", 490 }, { "bust", 632 } },
+      objects = { { "tickets", 200, -84 }, { "poster", 345, -166 }, { "popcorn", 490 }, { "coats", 632 } },
     },
     building.room {
       "auditorium", left = -406, right = 174, floor = 0, height = 664,
@@ -31,7 +31,7 @@ return building.plan {
       "bar", left = -1130, right = -430, floor = -344, height = 320,
       wall = "#45603f", dado = "#3f3438", pattern = "stripe",
       lamps = { { 180, -170, 260 }, { 620, -220, 150 } },
-      objects = { { "jelly", 105, -84 }, { "fizz", 250, -84 }, { "gramophone", 400 } },
+      objects = { { "fruit", 105, -84 }, { "fizz", 250, -84 }, { "darts", 400 } },
     },
     building.room {
       "wardrobe", left = -1130, right = -430, floor = -688, height = 290,
@@ -44,7 +44,7 @@ return building.plan {
       wall = "#86495c", dado = "#5c3350", pattern = "trellis",
       lamps = { { 220, -160, 260 } },
       shelves = { { 40, 400, -76, drawn = false } },
-      objects = { { "wig", 92, -76 }, { "mirror", 222, -76 }, { "powder", 348, -76 }, { "bouquet", 490 } },
+      objects = { { "wig", 92, -76 }, { "mirror", 222, -76 }, { "scent", 348, -76 }, { "bouquet", 490 } },
     },
     building.room {
       "loft", left = 198, right = 1110, floor = -688, height = 380,
@@ -68,7 +68,7 @@ return building.plan {
       "vault", left = 230, right = 1110, floor = 915, height = 400,
       wall = "#2c4a58", pattern = "blocks", boards = "#565a7a",
       lamps = { { 330, -170, 280 }, { 740, -160, 180 } },
-      objects = { { "candles", 85 }, { "organ", 275 }, { "metronome", 520, -70 }, { "swan", 745 } },
+      objects = { { "candles", 85 }, { "organ", 275 }, { "metronome", 520, -70 }, { "harp", 745 } },
       specials = { { "phantom", 419 } },
     },
   },

@@ -1,0 +1,47 @@
+-- A gilt harp on castors, retired to the vault.
+
+local cue = require "town.buildings.theatre.cue"
+local m = require "lib.motion"
+local object = require "lib.object"
+
+return object.define {
+  id = 106,
+  name = "Harp",
+  body = { -64, -182, 128, 182 },
+  move = {
+    type = "slide", strength = 13, sound = "WHEEL SQUEAK RUMBLE 3", length = 20,
+    play = { instrument = m.wave({ r = 3 }, 10), strings = cue.beat(1, 21, { morph = 1 }, 4),
+             note = m.spray { from = 1, to = 9, count = 2, y = -130, speed = 7, life = 11 } },
+  },
+  powers = {
+    -- A sausage goes through the strings, and comes out as a choir of slices.
+    object.power {
+      name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62, mood = "sly",
+      play = {
+        sausage = { { 2, show = true, x = 110, s = 0.2, ease = "snap" }, { 7, s = 1.2, ease = "back" }, { 12, x = 128, r = -10 },
+                    { 16, x = 62, r = 0, ease = "in" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
+        strings = cue.beat(15, 39, { morph = 1 }, 3), instrument = { cue.hold(16, 34, { r = -7 }, { r = 6 }), m.shake(16, 34, 1) },
+        slice = m.copies(6, function(number)
+          local cut = 13 + 3 * number
+          return { m.pop(cut, 60), m.hop(cut, cut + 10, 60), m.sway(cut + 10, 58, { y = 12, sy = 1.2 }, 10, number / 4),
+                   { { 1, y = -96 }, { cut }, { cut + 10, x = -290 + 36 * number, y = -84, ease = "linear" }, { 62 } } }
+        end),
+        note = m.spray { from = 30, to = 46, count = 7, x = -170, y = -120, spread = 70, speed = 6 },
+      },
+    },
+    -- The carved lady takes the frame for wings, and comes down talons first.
+    object.power {
+      name = "Harpy", level = 60, strength = 83, volume = 68, sound = "BIG BIRD", strike = 18, length = 64,
+      play = {
+        instrument = { m.shake(3, 14, 3), { { 10, sy = 0.86 }, { 15, s = 0.5, y = -40, sy = 1 }, { 55 } }, m.hide(16, 56) },
+        hag = m.pop(13, 60), face = cue.hold(13, 54, { x = -6, y = -52 }), shriek = cue.beat(18, 54, { sy = 1.5 }, 6),
+        wingLeft = { cue.enter(14, 59, { s = 0.2 }), m.sway(16, 56, { r = 36 }, 8) },
+        wingRight = { cue.enter(14, 59, { s = 0.2 }), m.sway(16, 56, { r = -36 }, 8) },
+        hagHead = m.sway(18, 54, { r = 14 }, 12), talons = cue.beat(26, 50, { r = 40, s = 1.35 }, 12),
+        harpy = { { 14 }, { 24, y = -90, s = 1.2, ease = "out" }, { 32, x = -150, y = -10, r = 20, ease = "in" },
+                  { 39, x = -80, y = -100, r = -10 }, { 44, x = -120, y = -20, r = 16, ease = "in" }, { 57, rest = true } },
+        feather = m.spray { from = 16, count = 12, y = -110, spread = 110, speed = 11, gravity = 0.5, spin = 16, life = 22 },
+      },
+    },
+  },
+}
