@@ -10,7 +10,8 @@ return object.define {
   powers = {
     -- One after another they swoon, shedding petals.
     object.power {
-      name = "Loves me not", level = 10, strength = 41, volume = 25, sound = "WHISTLE DIP", strike = 13, length = 52, mood = "sad",
+      name = "Loves me not", level = 10, strength = 41, volume = 25, sound = "WHISTLE DIP", strike = 13, length = 52,
+      mood = "sad",
       play = {
         flowers = { { 9, sy = 1.25 }, { 14, sy = 1 } },
         roseLeft = { { 11 }, { 19, r = -112, ease = "bounce" }, { 42 }, { 51, rest = true, ease = "elastic" } },

@@ -26,18 +26,18 @@ return object.define {
         splash = m.spray { from = 14, count = 6, y = -90, spread = 80, speed = 10, gravity = 1.2, aim = true },
       },
     },
-    -- A royal frog surfaces and wants his kiss.
+    -- It is the witch's bath night. She shrieks, and throws the soap.
     object.power {
-      name = "Give us a kiss", level = 44, strength = 62, volume = 49, sound = "MERMAID SPLASH", strike = 16, length = 62,
+      name = "Do you mind!", level = 44, strength = 62, volume = 49, sound = "GIRL SCREAM", strike = 18, length = 62,
       mood = "gape",
       play = {
-        pot = { m.sway(2, 16, { r = 8 }, 5), m.squash(16) }, ladle = cue.hold(16, 50, { r = 60, x = 34 }),
-        frog = { cue.enter(15, 56, { sx = 0.6, sy = 0.1 }), m.at { s = 1.25 }, { { 36 }, { 39, sx = -1 }, { 62 } } },
-        croak = cue.beat(18, 28, { s = 1.4 }, 5),
-        tongue = { { 27, show = true, sx = 0.1, ease = "snap" }, { 30, sx = 1, ease = "out" }, { 33 }, { 36, sx = 0.1 },
-                   { 41 }, { 44, sx = 0.8, ease = "out" }, { 46 },
-                   { 49, sx = 0.1, show = false } },
-        splash = m.spray { from = 16, count = 12, y = -90, spread = 80, speed = 14, gravity = 1.3, life = 20, aim = true,
+        pot = { m.sway(2, 16, { r = 8 }, 5), m.squash(18) }, ladle = cue.hold(14, 52, { s = 0.1, y = 20 }),
+        witch = { cue.enter(12, 58, { sx = 0.6, sy = 0.1 }), cue.hold(18, 48, { s = 1.15 }) },
+        witchHead = { cue.hold(18, 48, { s = 1.15 }), m.sway(18, 50, { r = 10 }, 5) }, shriek = cue.beat(18, 50, { sy = 1.6 }, 8),
+        brush = cue.beat(22, 52, { r = 56 }, 10), brew = m.sway(14, 54, { skew = 20, sy = 1.3 }, 6),
+        soap = { m.at { x = -30, y = -110 }, m.throw(26, 46, { x = -220, y = 98, height = 90, r = -720 }) },
+        bubble = m.spray { from = 6, to = 42, count = 18, y = -90, spread = 85, speed = 7, life = 18, size = 1.5 },
+        splash = m.spray { from = 14, count = 12, y = -90, spread = 80, speed = 14, gravity = 1.3, life = 20, aim = true,
                            floor = -8 },
       },
     },

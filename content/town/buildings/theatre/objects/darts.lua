@@ -38,7 +38,7 @@ return object.define {
       name = "Bull's-eye", level = 38, strength = 62, volume = 37, sound = "FOGHORN BLAST", strike = 26, length = 64,
       play = {
         horns = m.pop(4, 60), muzzle = m.pop(7, 59), barrel = m.pop(9, 58), stuck = m.hide(5, 58), easel = m.hide(12, 55),
-        face = cue.hold(7, 54, { y = -38, s = 0.7 }),
+        face = cue.hold(7, 54, { y = -38, s = 0.7, z = 1 }),
         board = { { 12 }, { 22, y = 22, r = -16 }, { 31 }, { 35, y = -30, r = 34, s = 1.2, ease = "out" }, { 46, rest = true } },
         foreleg = { cue.beat(12, 24, { r = -50 }, 6), m.sway(24, 54, { r = 40 }, 5) }, hindleg = m.sway(24, 54, { r = -40 }, 5),
         tail = m.wave({ r = 24 }, 6),

@@ -34,8 +34,8 @@ return object.define {
       name = "Tea break", level = 54, strength = 75, volume = 71, sound = "STEAM HISS PUFF", strike = 24, length = 64,
       play = {
         spout = m.pop(4, 60), handle = m.pop(6, 60), knob = m.pop(8, 58),
-        stickLeft = cue.hold(8, 54, { x = -10, y = 100, r = -10 }),
-        stickRight = cue.hold(8, 54, { x = 10, y = 100, r = 10 }),
+        stickLeft = cue.hold(8, 54, { x = -10, y = 84, r = -10 }),
+        stickRight = cue.hold(8, 54, { x = 10, y = 84, r = 10 }),
         kettle = { m.shake(12, 50, 2.5), cue.hold(24, 48, { r = -10, s = 1.08 }, { s = 1.25 }) },
         skin = { m.hop(14, 54, 26, 8), m.sway(14, 54, { r = 12 }, 7) },
         steam = { cue.enter(23, 55, { s = 0.1 }), m.at { x = -8, y = -26 }, m.wave({ skew = 8, s = 1.06 }, 6) },

@@ -8,19 +8,19 @@ return object.define {
   id = 85,
   name = "Bottle on ice",
   powers = {
-    -- The cork goes round the room and comes home.
+    -- It has been at its own contents, and reels about with hiccups.
     object.power {
-      name = "Cheers!", level = 16, strength = 45, volume = 45, sound = "CORK POP", strike = 15, length = 52,
-      mood = "laugh",
+      name = "One too many", level = 16, strength = 45, volume = 45, sound = "CORK POP", strike = 13, length = 56, mood = "dizzy",
       play = {
-        bottle = { m.shake(2, 14, 3), cue.hold(15, 20, { sy = 1.15, sx = 0.9 }, { sx = 1.3, sy = 0.88 }),
-                   m.wobble(44, 51, { sy = 0.85 }) },
-        cork = { m.spin(15, 44, 5, "linear"),
-                 { { 14 }, { 18, x = 40, y = -100, s = 1.6, ease = "linear" }, { 25, x = 170, y = 80, ease = "linear" },
-                   { 33, x = -170, y = -10, ease = "linear" }, { 39, x = -20, y = -100, ease = "linear" },
-                   { 44, rest = true, ease = "in" } } },
-        foam = { cue.enter(15, 42, { s = 0.1 }), m.wave({ sx = 1.1, sy = 0.94 }, 5) },
-        bubble = m.spray { from = 16, to = 34, count = 12, x = 26, y = -190, spread = 130, speed = 6, gravity = 0.4 },
+        bottle = { m.shake(2, 12, 3), m.hop(13, 43, 22, 3), m.sway(13, 52, { r = 22 }, 20) },
+        cork = { m.hop(13, 48, 110), m.spin(13, 48, 3, "linear") }, partyHat = m.pop(14, 52),
+        all = m.sway(13, 54, { x = 26, skew = -16 }, 20),
+        hiccup = m.copies(3, function(number)
+          local from = 3 + 10 * number
+          return { m.pop(from, from + 22), { { 1, x = 20, y = -160, s = 0.8 + 0.15 * number }, { from },
+                                             { from + 22, x = 80 * (number % 3) - 90, y = -210, ease = "out" }, { 56 } } }
+        end),
+        bubble = m.spray { from = 13, to = 38, count = 14, x = 22, y = -134, spread = 70, speed = 7, gravity = 0.2 },
       },
     },
     -- The bottle grows fins and loops the loop.

@@ -20,7 +20,8 @@ return object.define {
   powers = {
     -- The grapes leave the bunch and bounce about, pulling faces.
     object.power {
-      name = "Sour grapes", level = 0, strength = 28, volume = 17, sound = "CLICKY BOUNCE", strike = 13, length = 48, mood = "dizzy",
+      name = "Sour grapes", level = 0, strength = 28, volume = 17, sound = "CLICKY BOUNCE", strike = 13, length = 48,
+      mood = "dizzy",
       play = {
         bunch = { m.shake(2, 12), { { 11, s = 1.35 }, { 17, s = 0.1 }, { 41 }, { 47, s = 1, ease = "back" } } },
         grape = m.copies(GRAPES, grape), pineapple = m.squash(13), crest = m.wobble(13, 40, { r = 20 }),
@@ -28,7 +29,8 @@ return object.define {
     },
     -- The apple's tenant comes up in evening dress, and would like a bite.
     object.power {
-      name = "Bad apple", level = 20, strength = 54, volume = 32, sound = "QUICK BONE CHOMP", strike = 24, length = 56, mood = "gape",
+      name = "Bad apple", level = 20, strength = 54, volume = 32, sound = "QUICK BONE CHOMP", strike = 24, length = 56,
+      mood = "gape",
       play = {
         apple = { m.sway(2, 12, { r = 16 }, 4), cue.hold(10, 48, { s = 1.3 }) }, pineapple = cue.hold(12, 46, { r = -24 }),
         maggot = { cue.enter(10, 53, { s = 0.1 }), cue.beat(19, 49, { morph = 1 }, 10) },

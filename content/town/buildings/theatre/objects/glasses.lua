@@ -13,13 +13,16 @@ return object.define {
     play = { handle = m.wave({ r = 30 }, 8), pair = m.wave({ r = 6 }, 16), stare = m.show(1, 16) },
   },
   powers = {
-    -- Two eyes pop out on stalks to look the stalls over.
+    -- A bag of sweets rustles during the quiet bit, and is looked at.
     object.power {
-      name = "Closer look", level = 12, strength = 43, volume = 26, sound = "SQUEAKY STRETCH", strike = 13, length = 48, mood = "sly",
+      name = "Withering look", level = 12, strength = 43, volume = 26, sound = "ELECTRIC FIZZLE", strike = 18, length = 54,
       play = {
-        pair = cue.hold(13, 38, { y = -16, s = 1.1 }, { sx = 0.75, sy = 1.1 }), handle = m.sway(2, 12, { r = 25 }, 5),
-        stalkLeft = { cue.enter(12, 43, { s = 0.2 }), m.sway(16, 40, { r = 26 }, 14) },
-        stalkRight = { cue.enter(14, 44, { s = 0.2 }), m.sway(16, 40, { r = 30 }, 11, 0.4) },
+        sweets = { m.pop(2, 31), m.sway(2, 30, { r = 10, sy = 1.1 }, 4) }, ash = m.pop(28, 52),
+        pair = { { 8 }, { 14, r = 16, sx = 0.8, y = -14 }, { 18, rest = true, ease = "in" } },
+        handle = m.sway(6, 18, { r = 25 }, 5),
+        glare = { m.show(18, 33), m.shake(18, 33, 1.5) },
+        flame = m.spray { from = 20, to = 30, count = 9, x = -140, y = 110, speed = 6, life = 10, size = 2 },
+        puff = m.spray { from = 32, to = 40, count = 3, x = -140, y = 90, spread = 14, speed = 4, life = 12, size = 0.8 },
       },
     },
     -- The lenses are the eyes of an owl, which swoops.

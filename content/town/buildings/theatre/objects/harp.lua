@@ -16,11 +16,13 @@ return object.define {
   powers = {
     -- A sausage goes through the strings, and comes out as a choir of slices.
     object.power {
-      name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62, mood = "sly",
+      name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62,
+      mood = "sly",
       play = {
         sausage = { { 2, show = true, x = 110, s = 0.2, ease = "snap" }, { 7, s = 1.2, ease = "back" }, { 12, x = 128, r = -10 },
                     { 16, x = 62, r = 0, ease = "in" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
-        strings = cue.beat(15, 39, { morph = 1 }, 3), instrument = { cue.hold(16, 34, { r = -7 }, { r = 6 }), m.shake(16, 34, 1) },
+        strings = cue.beat(15, 39, { morph = 1 }, 3),
+        instrument = { cue.hold(16, 34, { r = -7 }, { r = 6 }), m.shake(16, 34, 1) },
         slice = m.copies(6, function(number)
           local cut = 13 + 3 * number
           return { m.pop(cut, 60), m.hop(cut, cut + 10, 60), m.sway(cut + 10, 58, { y = 12, sy = 1.2 }, 10, number / 4),

@@ -19,20 +19,25 @@ return object.define {
                           size = 1.2 },
       },
     },
-    -- A cow from the farmyard scene is flown in too low.
+    -- It is made of what everybody suspected, and the mice have heard.
     object.power {
-      name = "Low cow", level = 25, strength = 55, volume = 47, sound = "FOGHORN BLAST", strike = 18, length = 56,
-      mood = "dizzy",
+      name = "Say cheese", level = 25, strength = 55, volume = 47, sound = "BUG SCUTTLE", strike = 16, length = 60, mood = "gape",
       play = {
-        cow = { m.pop(3, 48), { { 1, x = -230, y = 60, r = -50, s = 1.25 }, { 3 },
-                                { 13, x = -80, y = -210, r = -10, ease = "out" },
-                                { 18, x = 0, y = -120, r = 20, ease = "in" },
-                                { 30, x = 110, y = -220, r = 260, ease = "out" },
-                                { 44, x = 210, y = 120, r = 540, ease = "in" }, { 56 } } },
-        moon = { { { 17 }, { 19, y = 40, sy = 0.7, sx = 1.2 }, { 40, rest = true, ease = "elastic" } },
-                 m.wobble(19, 54, { r = 30 }, 12) },
-        wire = { { 17 }, { 19, sy = 4 }, { 40, rest = true, ease = "elastic" } },
-        star = m.orbit { from = 20, to = 52, count = 4, y = -130, rx = 60 },
+        crescent = m.hide(8, 53), cheese = { m.show(8, 53), m.shake(18, 48, 2) }, face = cue.hold(6, 50, { x = -4, y = 22 }),
+        moon = { { 5, sx = 0.05 }, { 8 }, { 12, sx = 1, ease = "back" }, { 22 }, { 48, s = 0.7 }, { 52, sx = 0.05 }, { 54 },
+                 { 59, rest = true, ease = "back" } },
+        wire = { { 22 }, { 48, sy = 1.9 }, { 54 } },
+        mouse = m.copies(5, function(number)
+          local angle = number * 72 - 60
+          local function at(frame, radius)
+            return { frame, x = radius * math.cos(math.rad(angle)), y = -56 + 0.85 * radius * math.sin(math.rad(angle)),
+                     r = angle,
+                     sy = math.cos(math.rad(angle)) < 0 and -1 or 1 }
+          end
+          return { m.pop(9 + number, 56), m.shake(16, 48, 3), cue.hold(40, 56, { s = 1.3 }),
+                   { at(1, 220), { 10 }, at(16, 100), at(48, 84), at(56, 200), { 60 } } }
+        end),
+        crumb = m.spray { from = 16, to = 42, count = 18, y = -50, spread = 150, speed = 8, gravity = 0.9, life = 17, spin = 20 },
       },
     },
     -- It waxes full, comes down, swallows the actor and spits out his costume.

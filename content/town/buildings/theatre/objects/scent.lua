@@ -19,7 +19,8 @@ return object.define {
       name = "Eau de kipper", level = 3, strength = 34, volume = 34, sound = "STEAM HISS PUFF", strike = 16, length = 54,
       mood = "dizzy",
       play = {
-        squeeze = { { 4, s = 1.3 }, { 6, s = 1 }, { 9, s = 1.6 }, { 11, s = 1.2 }, { 14, s = 2 }, { 17, s = 1, sx = 0.4 }, { 40 } },
+        squeeze = { { 4, s = 1.3 }, { 6, s = 1 }, { 9, s = 1.6 }, { 11, s = 1.2 }, { 14, s = 2 }, { 17, s = 1, sx = 0.4 },
+                    { 40 } },
         flask = m.squash(16, 0.12), pong = { cue.enter(16, 52, { s = 0.1 }), m.sway(20, 48, { sy = 1.08, r = 3 }, 12) },
         fishbone = { m.orbit { from = 19, to = 48, x = -140, y = -106, rx = 42, ry = 34, period = 30 },
                      m.wave({ r = 14 }, 6), m.at { z = 1 } },
@@ -27,7 +28,8 @@ return object.define {
     },
     -- It turns out to be a skunk, which stamps, stands on its hands and lets fly.
     object.power {
-      name = "Scent packing", level = 36, strength = 60, volume = 54, sound = "TUBA BLAST", strike = 28, length = 64, mood = "sly",
+      name = "Scent packing", level = 36, strength = 60, volume = 54, sound = "TUBA BLAST", strike = 28, length = 64,
+      mood = "sly",
       play = {
         pelt = m.pop(5, 60), paws = m.pop(6, 60), bulb = m.hide(8, 57), glass = m.hide(9, 56),
         skunkHead = cue.hold(22, 48, { r = 50 }),

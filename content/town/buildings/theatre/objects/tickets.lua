@@ -18,16 +18,19 @@ return object.define {
         ticket = m.spray { from = 18, to = 28, count = 5, x = 120, angle = 40, gravity = 0.6, spin = 20 },
       },
     },
-    -- The whole reel rears up as a snake.
+    -- It is the pouch of a kangaroo, which bounds over the queue waving its ticket.
     object.power {
-      name = "Queue jumper", level = 40, strength = 60, volume = 36, sound = "STEAM HISS PUFF", strike = 22, length = 60,
+      name = "Queue jumper", level = 40, strength = 60, volume = 36, sound = "PLUCK BOING", strike = 18, length = 62,
+      mood = "laugh",
       play = {
-        crank = m.spin(2, 22, 4), machine = m.shake(4, 20), reel = { m.spin(2, 14, 2), cue.hold(14, 50, { s = 0.3 }) },
-        serpent = { cue.enter(11, 55, { s = 0.1 }), cue.beat(14, 52, { morph = 1 }, 12),
-                    { { 19, skew = -14 }, { 23, r = 24, skew = 0, ease = "in" }, { 32, r = -6 },
-                      { 38, r = 20, ease = "in" }, { 48, r = 0 } } },
-        serpentHead = cue.hold(22, 44, { s = 1.25, r = -10 }), serpentJaw = cue.beat(20, 46, { r = -20 }, 8),
-        ticket = m.spray { from = 22, count = 9, y = -90, spread = 100, speed = 9, gravity = 0.5, spin = 24, life = 22 },
+        crank = m.spin(2, 18, 4), reel = { m.spin(2, 10, 2), m.hide(12, 54) }, machine = cue.hold(9, 54, { s = 0.85 }),
+        kangaroo = m.pop(8, 60), rooFeet = cue.beat(18, 54, { r = 50 }, 12), rooTail = cue.beat(18, 54, { r = -30 }, 12),
+        rooHead = m.sway(12, 56, { r = 12 }, 12), rooArm = m.sway(12, 56, { r = 30 }, 6),
+        all = { m.hop(18, 54, 56, 3),
+                { { 8 }, { 12, y = -30 }, { 16, y = -14, sy = 0.8 }, { 18, sy = 1 }, { 30, x = 150, y = 30, ease = "linear" },
+                  { 41, x = 260, ease = "linear" }, { 43, sx = -1 }, { 54, x = 0, y = -20, ease = "linear" }, { 57, sx = 1 } } },
+        ticket = m.spray { from = 18, to = 42, count = 12, x = 100, y = -90, spread = 100, speed = 9, gravity = 0.5, spin = 24,
+                           life = 18 },
       },
     },
   },

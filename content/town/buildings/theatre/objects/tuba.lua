@@ -22,20 +22,22 @@ return object.define {
         puff = m.spray { from = 18, count = 6, x = -14, y = -190, spread = 80, speed = 8, size = 1.3 },
       },
     },
-    -- Ears, tusks and a trunk: it trumpets and stamps.
+    -- It curls up into a monkey, which pelts the band with coconuts.
     object.power {
-      name = "Stampede", level = 85, strength = 100, volume = 90, sound = "FOGHORN BLAST", strike = 20, length = 66,
+      name = "Brass monkey", level = 85, strength = 100, volume = 90, sound = "BONGO", strike = 20, length = 66,
       play = {
-        earLeft = { m.pop(5, 60), m.sway(12, 58, { sx = 1.3, r = 8 }, 8) },
-        earRight = { m.pop(8, 60), m.sway(12, 58, { sx = 1.3, r = -8 }, 8) },
-        brow = m.pop(9, 60), tusks = m.pop(11, 58), bell = cue.hold(10, 54, { s = 0.9, x = 14, y = -14 }),
-        face = cue.hold(10, 54, { x = -6, y = -50, s = 0.8 }),
-        trunk = { cue.enter(13, 58, { s = 0.1 }),
-                  { { 13, morph = 1 }, { 18 }, { 22, morph = 0 }, { 34 }, { 39, morph = 1 }, { 45, morph = 0 },
-                    { 54, morph = 1 } } },
-        brass = { cue.hold(20, 52, { s = 1.25 }, { r = -12 }), m.hop(28, 52, 24, 3), m.sway(26, 54, { r = 10 }, 16) },
-        ring = m.ripple { from = 21, x = -180, y = -205, size = 0.9 },
-        puff = m.spray { from = 35, to = 52, count = 9, y = -8, spread = 100, speed = 9, life = 9 },
+        tubing = { m.shake(2, 8, 3), cue.hold(8, 56, { s = 0.6 }), m.hide(12, 57) }, monkey = m.pop(8, 62),
+        face = cue.hold(8, 56, { x = -6, y = 8, s = 0.8 }), monkeyTail = m.wave({ r = 14 }, 8),
+        monkeyHead = cue.beat(20, 56, { y = -6, s = 1.15 }, 6), grin = cue.beat(20, 56, { sy = 1.5 }, 6),
+        armLeft = { m.pop(10, 60), cue.beat(18, 54, { r = -100 }, 8) },
+        armRight = { m.pop(10, 60), cue.beat(22, 54, { r = 100 }, 8) },
+        brass = { cue.hold(12, 54, { s = 1.2 }), m.hop(20, 56, 18, 4), m.sway(20, 56, { r = 8, x = -40 }, 36) },
+        coconut = m.copies(7, function(number)
+          local from, side = 16 + 4 * number, number % 2 == 1 and -1 or 1
+          local reach = side < 0 and -120 - 20 * number or 30
+          return { m.at { x = 96 * side, y = -170 },
+                   m.throw(from, from + 16, { x = reach, y = 152, height = 80, r = 400 * side }) }
+        end),
       },
     },
   },

@@ -10,7 +10,8 @@ return object.define {
   powers = {
     -- Every hair stands on end.
     object.power {
-      name = "Hair-raising", level = 0, strength = 30, volume = 18, sound = "ELECTRIC JOLT", strike = 13, length = 42, mood = "gape",
+      name = "Hair-raising", level = 0, strength = 30, volume = 18, sound = "ELECTRIC JOLT", strike = 13, length = 42,
+      mood = "gape",
       play = {
         hive = { { { 11, sy = 0.6, sx = 1.25 }, { 33 }, { 41, rest = true, ease = "elastic" } }, m.hide(13, 33) },
         shock = { cue.enter(13, 36, { s = 0.5 }), m.shake(14, 32, 3) }, block = m.hop(13, 25, 18),
