@@ -76,7 +76,7 @@ return building.plan {
       "stores", left = -440, right = 400, floor = CELLAR, height = HEIGHT,
       wall = "#4e4256", pattern = "bricks", boards = "#5b5470",
       lamps = { { 130, -190, 220 }, { 400, -190, 240 } },
-      objects = { { "cabinet", 110 }, { "sheet", 290 }, { "volcano", 440 } },
+      objects = { { "sheet", 140 }, { "volcano", 300 }, { "cabinet", 435 } },
     },
   },
   doorways = {

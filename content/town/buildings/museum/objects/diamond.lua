@@ -13,8 +13,9 @@ return object.define {
       rays = false,
       play = {
         gem = { { 4, sx = -1 }, { 8, sx = 1, y = -10 }, { 12, s = 1.25, y = -20, ease = "back" }, { 40 } },
-        beam = m.copies(7, function(n) return { m.pop(11, 42), m.at { r = 360 * n / 7, y = -20 },
-                                                m.spin(11, 48, 0.4, "linear") } end),
+        beam = m.copies(7, function(n)
+          return { m.pop(11, 42), m.at { r = 360 * n / 7, y = -20 }, m.spin(11, 48, 0.4, "linear") }
+        end),
         shades = { m.pop(18, 43), { { 18, y = -80, s = 1.2 }, { 25, y = -24, ease = "bounce" }, { 43 } } },
         sparkle = m.spray { from = 12, to = 32, count = 12, y = -120, spread = 150, speed = 8 },
       },

@@ -38,8 +38,9 @@ return object.define {
                     m.sway(15, 55, { sx = 1.14, sy = 0.86 }, 10, 0.75) },
         thumbArm = m.sway(14, 54, { r = 24 }, 6), signArm = m.sway(14, 54, { r = 14 }, 10),
         bouncerHead = m.sway(14, 54, { r = 12 }, 7),
-        puff = m.copies(3, function(n) return m.spray { from = 20 + 10 * n, count = 2, y = -8, spread = 180, speed = 9,
-                                                        life = 8 } end),
+        puff = m.copies(3, function(n)
+          return m.spray { from = 20 + 10 * n, count = 2, y = -8, spread = 180, speed = 9, life = 8 }
+        end),
       },
     },
   },
