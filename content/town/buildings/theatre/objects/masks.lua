@@ -8,15 +8,18 @@ return object.define {
   id = 79,
   name = "Drama masks",
   powers = {
-    -- One mask laughs until it rolls off the wall.
+    -- One mask lets the other have a custard pie, and rolls about laughing.
     object.power {
-      name = "Comedy", level = 0, strength = 29, volume = 27, sound = "WHISTLE HOP", strike = 12, length = 48,
-      mood = "laugh",
+      name = "Comedy", level = 0, strength = 29, volume = 27, sound = "PLOP WOBBLE", strike = 16, length = 54, mood = "laugh",
       play = {
-        comedy = { cue.hold(12, 38, { s = 1.45, x = -16, y = -16 }, { s = 0.85 }), m.hop(13, 28, 12, 4),
-                   m.spin(26, 40, -1) },
-        tragedy = cue.hold(14, 38, { r = 24, x = 16, s = 0.85 }),
-        ha = m.spray { from = 12, to = 28, count = 5, x = -40, y = -110, speed = 6, life = 18, spin = 2 },
+        pie = { m.pop(2, 24), m.hide(17, 54),
+                { { 1, x = -70, y = -130, r = -60 }, { 11, x = -100, y = -110, r = -30 },
+                  { 16, x = 10, y = -54, r = 0, ease = "in" }, { 54 } } },
+        splat = { m.pop(16, 52), { { 22 }, { 50, y = 14, sy = 1.2 } } },
+        tragedy = cue.hold(16, 44, { r = 20, x = 34, s = 1.25 }),
+        comedy = { cue.hold(18, 44, { s = 1.25, x = -20, r = -24 }, { x = -22 }), m.hop(20, 44, 14, 6) },
+        custard = m.spray { from = 16, x = 44, y = -54, angle = 60, spread = 90, speed = 11, gravity = 1, aim = true },
+        ha = m.spray { from = 22, to = 34, count = 3, x = -60, y = -120, spread = 50, speed = 6, life = 18, spin = 2 },
       },
     },
     -- The other weeps two fountains over the front row.

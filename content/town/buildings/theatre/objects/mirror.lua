@@ -8,17 +8,21 @@ return object.define {
   id = 91,
   name = "Make-up mirror",
   powers = {
-    -- The bulbs fail, and it cracks at the sight of you.
+    -- It cracks at the sight of you, and lets out a black cat for each year of bad luck.
     object.power {
-      name = "Seven years", level = 18, strength = 48, volume = 45, sound = "GLASS CRACK", strike = 17, length = 52,
+      name = "Seven years", level = 18, strength = 48, volume = 45, sound = "GLASS CRACK", strike = 17, length = 60,
       mood = "gape",
       play = {
-        bulbsOut = { m.blink(3, 16, 2), m.show(17, 44) },
+        bulbsOut = { m.blink(3, 16, 2), m.show(17, 52) },
         frame = { cue.hold(17, 22, { sx = 1.15, sy = 0.92 }, { sx = 0.88, sy = 1.08 }), m.shake(17, 25) },
-        cracks = { m.show(16, 24), { { 16, s = 0.3 }, { 19, s = 1, ease = "out" } } }, dark = m.show(25, 44),
-        luck = { m.pop(27, 46), m.sway(27, 46, { r = 12 }, 8) }, face = m.hide(26, 44),
-        shard = m.spray { from = 24, count = 14, y = -84, spread = 150, speed = 10, gravity = 1, spin = 25, life = 22,
-                          size = 1.9, floor = 68 },
+        cracks = { m.show(16, 22), { { 16, s = 0.3 }, { 19, s = 1, ease = "out" } } }, dark = m.show(23, 52),
+        shard = m.spray { from = 22, count = 12, y = -84, spread = 150, speed = 10, gravity = 1, spin = 25, life = 22,
+                          size = 1.4, floor = 68 },
+        blackCat = m.copies(7, function(number)
+          local from, side = 19 + 3 * number, number % 2 == 1 and -1 or 1
+          return { m.at { y = -80, sx = -side }, m.pop(from, from + 19),
+                   m.throw(from, from + 19, { x = side * (130 + 12 * number), y = 134, height = 90, r = 40 * side }) }
+        end),
       },
     },
     -- The last face made up in it climbs out.

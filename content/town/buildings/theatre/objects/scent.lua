@@ -33,8 +33,8 @@ return object.define {
       play = {
         pelt = m.pop(5, 60), paws = m.pop(6, 60), bulb = m.hide(8, 57), glass = m.hide(9, 56),
         skunkHead = cue.hold(22, 48, { r = 50 }),
-        plume = { cue.enter(8, 59, { s = 0.2 }), m.sway(12, 54, { r = 12 }, 6), cue.hold(28, 46, { s = 1.25, r = 20 }) },
-        flask = { m.hop(10, 22, 14, 3), cue.hold(6, 54, { s = 1.25 }), cue.hold(22, 48, { r = -48, y = -34 }), m.shake(28, 46) },
+        plume = { cue.enter(8, 59, { s = 0.2 }), m.sway(12, 54, { r = 12 }, 6), cue.hold(28, 46, { r = 34 }) },
+        flask = { m.hop(10, 22, 14, 3), cue.hold(6, 54, { s = 1.1 }), cue.hold(22, 48, { r = -40, y = -22 }), m.shake(28, 46) },
         whiff = m.spray { from = 28, to = 42, count = 14, x = 20, y = -100, angle = 75, spread = 32, speed = 11, life = 18,
                           size = 1.4, spin = 5 },
       },

@@ -20,7 +20,7 @@ return object.define {
                     { 45, rest = true, ease = "in" } },
         spring = { { 17, show = true, sy = 0.05, ease = "snap" }, { 28, sy = 1, ease = "elastic" }, { 38 },
                    { 45, sy = 0.05, show = false, ease = "in" } },
-        chair = m.wobble(18, 44, { skew = 9 }, 9),
+        chair = m.wobble(18, 44, { skew = 9 }, 9), face = { { 16 }, { 17, z = 1 }, { 44 }, { 45, z = 0 } },
       },
     },
     -- The back and the cushion are jaws. It has had the last patron, and brings up his hat.
