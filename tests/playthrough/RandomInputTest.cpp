@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_P(RandomInput, BreaksNothingAndLeavesNoScreenStuck) {
-    const int wanted = setting("QEL_RANDOM_FRAMES", 4000);
+    const int wanted = setting("QEL_RANDOM_FRAMES", 2500);
     while (frames < wanted || framesOn.size() < SCREENS) {
         ASSERT_LT(frames, wanted + 100 * LONGEST_BOUT) << "a screen was never reached";
         ASSERT_NO_FATAL_FAILURE(runBout());

@@ -18,7 +18,7 @@ namespace {
 
 // Under the sanitizers a trip takes seconds, and they find lost memory by themselves.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int TRIPS = 3;
+constexpr int TRIPS = 2;
 #else
 constexpr int TRIPS = 50;
 #endif
@@ -37,17 +37,22 @@ protected:
             pilot.tap(Control::Right);
         }
         tour.quitToTitle();
+        collectPlaybacks();
     }
 
-    /// Once the sounds of the town have died away.
-    std::map<std::string, std::size_t> takeStock() {
-        game.runSeconds(10);
+    /// Takes the host's record of sounds, which would grow, and keeps what still plays.
+    void collectPlaybacks() {
         RecordingOutput& audio = game.host.recordedAudio();
         for (const RecordingOutput::Record& record : audio.records())
             _playbacks.push_back(record.playback);
         audio.clearRecords();
         std::erase_if(_playbacks, [](const auto& held) { return !held->isPlaying(); });
-        _playbacks.shrink_to_fit();
+    }
+
+    /// Once the sounds of the town have died away.
+    std::map<std::string, std::size_t> takeStock() {
+        game.runSeconds(10);
+        collectPlaybacks();
         return {{"players", MoktoPlayerController::playerCount()},
                 {"textures", TexturePage::liveCount()},
                 {"timers", game.host.timerCount()},

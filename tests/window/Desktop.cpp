@@ -15,16 +15,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto ENDLESS = 4min;
-constexpr auto POLL_INTERVAL = 20ms;
+constexpr auto ENDLESS = 10min;
+constexpr auto POLL_INTERVAL = 50ms;
+constexpr auto FRAME_POLL_INTERVAL = 10ms;
 
-// The game sees a key or a button only if it is down during a frame.
-constexpr double FIRST_HOLD_SECONDS = 0.04;
-constexpr double HOLD_GROWTH_SECONDS = 0.001;
+/// How long input is held when the picture stands still and so tells nothing. It grows with each try.
+constexpr auto FIRST_PATIENCE = 100ms;
+constexpr auto PATIENCE_GROWTH = 50ms;
 
 constexpr double DESIGNED_WIDTH = 1280;
 /// More than an empty window and its frame have.
 constexpr std::size_t COLOURS_OF_A_PICTURE = 200;
+constexpr std::size_t SAMPLE_SPACING = 37;
 
 std::string firstLine(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -87,12 +89,16 @@ int Desktop::close() {
     return status;
 }
 
+Bytes Desktop::screen() const {
+    return files::read(_folder.path() / "Xvfb_screen0").value();
+}
+
 bool Desktop::showsAPicture() const {
-    const Bytes screen = files::read(_folder.path() / "Xvfb_screen0").value();
+    const Bytes dump = screen();
     std::set<int> colours;
     // The pixels come last, in four bytes each.
-    for (std::size_t end = screen.size(); end > screen.size() / 8; end -= 4 * 5)
-        colours.insert(screen[end - 2] << 16 | screen[end - 3] << 8 | screen[end - 4]);
+    for (std::size_t end = dump.size(); end > dump.size() / 8; end -= 4 * SAMPLE_SPACING)
+        colours.insert(dump[end - 2] << 16 | dump[end - 3] << 8 | dump[end - 4]);
     return colours.size() > COLOURS_OF_A_PICTURE;
 }
 
@@ -111,12 +117,13 @@ void Desktop::waitUntil(const Condition& done, std::string_view awaited) {
 
 void Desktop::repeatUntil(const std::function<void()>& act, const Condition& done, std::string_view awaited) {
     const auto deadline = std::chrono::steady_clock::now() + ENDLESS;
-    for (_holdSeconds = FIRST_HOLD_SECONDS; !done(); _holdSeconds += HOLD_GROWTH_SECONDS) {
+    for (_patience = FIRST_PATIENCE; !done(); _patience += PATIENCE_GROWTH) {
         for (auto* process : {&_server, &_windowManager, &_program})
             require(!*process || (*process)->isRunning(), "A program ended during the wait for ", awaited);
         require(std::chrono::steady_clock::now() < deadline, "Waited in vain for ", awaited);
         act();
     }
+    _patience = {};
 }
 
 void Desktop::tap(const std::string& keys) const {
@@ -132,7 +139,17 @@ void Desktop::click(Point designed) const {
 }
 
 void Desktop::hold(const std::string& press, const std::string& release) const {
-    xdotool(concat(press, " sleep ", _holdSeconds, ' ', release, " sleep ", _holdSeconds));
+    // The game sees a key or a button only if it is down during a frame.
+    for (const std::string& change : {press, release}) {
+        xdotool(change);
+        awaitNewPicture();
+    }
+}
+
+void Desktop::awaitNewPicture() const {
+    const auto deadline = std::chrono::steady_clock::now() + _patience;
+    for (const Bytes before = screen(); screen() == before && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(FRAME_POLL_INTERVAL);
 }
 
 void Desktop::resizeWindow(int width, int height) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Bytes.h"
 #include "platform/core/Geometry.h"
 #include "support/ChildProcess.h"
 #include "support/Folders.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,14 @@ private:
     void start(std::optional<ChildProcess>& process, const std::vector<std::string>& command) const;
     void hold(const std::string& press, const std::string& release) const;
     std::string xdotool(const std::string& arguments) const;
+    void awaitNewPicture() const;
+    Bytes screen() const;
     bool showsAPicture() const;
 
     TempFolder _folder;
     std::string _display;
     std::string _window;
-    double _holdSeconds = 0;
+    std::chrono::milliseconds _patience{};
     std::optional<ChildProcess> _server;
     std::optional<ChildProcess> _windowManager;
     std::optional<ChildProcess> _program;

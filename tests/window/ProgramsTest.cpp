@@ -10,8 +10,8 @@ namespace qel::test {
 namespace {
 
 // Drawing is in software, so the screens are small.
-constexpr int SMALL_WIDTH = 640;
-constexpr int SMALL_HEIGHT = 480;
+constexpr int SMALL_WIDTH = 400;
+constexpr int SMALL_HEIGHT = 300;
 
 bool hasReachedTheTown(const Desktop& desktop) {
     const std::optional<QelGameSave> save = storedGame(desktop.storage());
@@ -29,10 +29,7 @@ TEST_P(Program, KeysLeadFromTheTitleIntoTheTownAndARestartContinues) {
 
     // The tutorial's bell is below and left of the ghost, which goes to and fro until it has got in.
     int round = 0;
-    const auto tryEverything = [&] {
-        desktop.tap(round++ % 12 < 7 ? "s Down Left" : "s Up Right");
-        desktop.tap("d");
-    };
+    const auto tryEverything = [&] { desktop.tap(round++ % 12 < 7 ? "s d Down Left" : "s d Up Right"); };
     desktop.repeatUntil(
         tryEverything, [&] { return hasReachedTheTown(desktop); }, "the town");
     EXPECT_EQ(desktop.close(), 0);
