@@ -15,7 +15,8 @@ std::string steadyPcm(double milliseconds, double level) {
 
 SharedSound steadySound(double milliseconds, double level, std::string name) {
     const std::string pcm = steadyPcm(milliseconds, level);
-    return std::make_shared<Sound>(Sound::Format::Pcm, std::make_shared<Bytes>(pcm.begin(), pcm.end()), std::move(name));
+    return std::make_shared<Sound>(Sound::Format::Pcm, std::make_shared<Bytes>(pcm.begin(), pcm.end()),
+                                   std::move(name));
 }
 
 } // namespace qel::test

@@ -40,7 +40,8 @@ std::string_view textOf(ByteView bytes) {
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size()))
+    for (std::size_t end; (end = text.find(separator)) != text.npos;
+         text.remove_prefix(end + separator.size()))
         pieces.emplace_back(text.substr(0, end));
     pieces.emplace_back(text);
     return pieces;
@@ -58,8 +59,9 @@ std::string percentDecoded(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view digits = text.substr(i + 1, 2);
         unsigned char byte = 0;
-        const bool isEscape = text[i] == '%' && digits.size() == 2 &&
-                              std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr == digits.data() + 2;
+        const bool isEscape =
+            text[i] == '%' && digits.size() == 2 &&
+            std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr == digits.data() + 2;
         decoded += isEscape ? static_cast<char>(byte) : text[i];
         if (isEscape)
             i += digits.size();

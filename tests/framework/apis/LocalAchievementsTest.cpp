@@ -29,7 +29,9 @@ protected:
 
 TEST_F(LocalAchievementsTest, ProgressChangesAtOnceIsAnsweredLaterAndOutlastsTheRun) {
     std::vector<std::string> answers;
-    const auto submitted = service->submitAchievement("first", 0.5).add([&](const std::string& name) { answers.push_back(name); });
+    const auto submitted = service->submitAchievement("first", 0.5).add([&](const std::string& name) {
+        answers.push_back(name);
+    });
     service->submitAchievement("second");
     EXPECT_EQ(service->getByName("second")->progress, 1);
     EXPECT_THROW(service->submitAchievement("third"), Error);
@@ -63,7 +65,8 @@ TEST_F(LocalAchievementsTest, ThePopupShowsEachUnlockInTurnForSixSeconds) {
     clip->addFrame(nullptr, "first");
     clip->addFrame(nullptr, "second");
     ResizableStage::viewport = {-640, -400, 1280, 800};
-    service->popup = std::make_unique<AchievementPopupClassic>(clip, AchievementPopupClassic::TOP_RIGHT, 10, 20);
+    service->popup =
+        std::make_unique<AchievementPopupClassic>(clip, AchievementPopupClassic::TOP_RIGHT, 10, 20);
 
     service->submitAchievement("first", 0.5);
     EXPECT_FALSE(clip->visible());

@@ -27,18 +27,21 @@ TEST_F(FileManagerTest, MissingFilesLoadAsEmptyAndOnlyBytesAreLogged) {
     EXPECT_EQ(FileManager::loadTextFolder(root, "a"), "");
     EXPECT_TRUE(FileManager::loadAMFFolder(root, "a").isNull());
     EXPECT_EQ(FileManager::loadBytesFolder(root, "a", "bin"), nullptr);
-    EXPECT_THAT(host.logLines(), ElementsAre("[FileManager.loadBytesFile] Failed to load file: " + (root / "a.bin").string()));
+    EXPECT_THAT(host.logLines(),
+                ElementsAre("[FileManager.loadBytesFile] Failed to load file: " + (root / "a.bin").string()));
 }
 
 TEST_F(FileManagerTest, WhatIsSavedInOneFormLoadsInAnother) {
     const XmlElement xml{.name = "town", .attributes = {{"name", "a & b"}}};
     const auto file = FileManager::saveXMLFolder(root / "new folder", "t", xml);
-    EXPECT_THAT(FileManager::loadTextFile(file), testing::StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<town"));
+    EXPECT_THAT(FileManager::loadTextFile(file),
+                testing::StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<town"));
     EXPECT_EQ(FileManager::loadXMLPath("file://" + root.string() + "/new%20folder/t.xml"), xml);
 
     FileManager::saveAMFPath((root / "n.amf").string(), 1.5);
     EXPECT_EQ(FileManager::loadAMFFolder(root, "n").number(), 1.5);
-    EXPECT_THAT([&] { FileManager::loadXMLFile(root / "n.amf"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("n.amf")));
+    EXPECT_THAT([&] { FileManager::loadXMLFile(root / "n.amf"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("n.amf")));
 }
 
 TEST_F(FileManagerTest, CsvIsSplitAtEverySeparator) {
@@ -46,7 +49,8 @@ TEST_F(FileManagerTest, CsvIsSplitAtEverySeparator) {
     const FileManager::Table table = FileManager::loadCSVFolder(root, "t");
     EXPECT_EQ(table, (FileManager::Table{{"a", "b"}, {"", "\"c", "d\""}, {""}}));
     EXPECT_TRUE(FileManager::loadCSVFolder(root, "t", 9).empty());
-    EXPECT_EQ(FileManager::loadTextFile(FileManager::saveCSVFolder(root, "u", {table[0], table[1]})), "a,b\r\n,\"c,d\"");
+    EXPECT_EQ(FileManager::loadTextFile(FileManager::saveCSVFolder(root, "u", {table[0], table[1]})),
+              "a,b\r\n,\"c,d\"");
 }
 
 TEST_F(FileManagerTest, LibrariesAreNumberedFromZeroInAFolderClearedOnRequest) {

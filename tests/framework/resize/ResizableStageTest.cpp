@@ -28,8 +28,11 @@ TEST_F(ResizableStageTest, ListenersSeeTheViewportThatFitsTheNewWindow) {
 
     const struct {
         double width, height, scale, viewHeight;
-    } cases[] = {{1920, 1080, 1.5, 720}, {1920, 1200, 1.5, 800}, {2560, 1080, 1.5, 720},
-                 {1280, 1280, 1, 1080},  {683, 384, 384.0 / 720, 720}};
+    } cases[] = {{1920, 1080, 1.5, 720},
+                 {1920, 1200, 1.5, 800},
+                 {2560, 1080, 1.5, 720},
+                 {1280, 1280, 1, 1080},
+                 {683, 384, 384.0 / 720, 720}};
     for (const auto& window : cases) {
         SCOPED_TRACE(testing::Message() << window.width << " by " << window.height);
         resizeTo(window.width, window.height);

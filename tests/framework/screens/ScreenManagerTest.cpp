@@ -29,7 +29,8 @@ struct LoggedScreen : AbstractScreen {
     ~LoggedScreen() override { note("gone"); }
 
     void note(std::string_view hook, AbstractScreen* other = nullptr) {
-        calls += concat(name, '.', hook, other ? concat(':', static_cast<LoggedScreen*>(other)->name) : "", ' ');
+        calls +=
+            concat(name, '.', hook, other ? concat(':', static_cast<LoggedScreen*>(other)->name) : "", ' ');
     }
     void load() override {
         note("load");
@@ -107,7 +108,8 @@ TEST_F(ScreenManagerTest, PoppingEntersTheScreenBelowAnewAndTheLastPopClears) {
     push('b');
     takeCalls();
     manager.popScreen();
-    EXPECT_EQ(takeCalls(), "b.exitStart:a b.hide a.show a.load b.exitFinish:a b.unload a.enterStart:b a.enterFinish:b ");
+    EXPECT_EQ(takeCalls(),
+              "b.exitStart:a b.hide a.show a.load b.exitFinish:a b.unload a.enterStart:b a.enterFinish:b ");
 
     manager.display.gpuFore->addChild(std::make_shared<Sprite>());
     manager.popScreen();
@@ -140,8 +142,10 @@ TEST_F(ScreenManagerTest, ClearingDuringALoadEndsBothScreensAndTheSwap) {
 
 TEST_F(ScreenManagerTest, ATransitionSpreadsTheHooksOverItsSteps) {
     const std::pair<bool, const char*> cases[] = {
-        {false, "a.exitStart:b | a.hide b.show b.load a.exitFinish:b a.unload b.enterStart:a continue | b.enterFinish:a a.gone b.run "},
-        {true, "a.exitStart:b | b.showBehind b.load b.enterStart:a continue | a.hide a.exitFinish:b a.unload b.enterFinish:a a.gone b.run "}};
+        {false, "a.exitStart:b | a.hide b.show b.load a.exitFinish:b a.unload b.enterStart:a continue | "
+                "b.enterFinish:a a.gone b.run "},
+        {true, "a.exitStart:b | b.showBehind b.load b.enterStart:a continue | a.hide a.exitFinish:b a.unload "
+               "b.enterFinish:a a.gone b.run "}};
     for (const auto& [overlap, expected] : cases) {
         manager.clear();
         push('a');
@@ -171,7 +175,8 @@ TEST_F(ScreenManagerTest, AGpuScreenEntersOnceItsAssetsAndAtlasesAreThere) {
         }
     };
     folder.write("art.png", asText(encodePng(Bitmap(4, 4))));
-    folder.write("art.xml", R"(<TextureAtlas><SubTexture name="dot" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    folder.write("art.xml",
+                 R"(<TextureAtlas><SubTexture name="dot" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
     AssetManager::setAssetSource(std::make_unique<FileAssetSource>());
     TextureManager::defaultTextureType = TextureManager::TEXTURE_TYPE_PNG;
     manager.loadAssetList = AssetManager::loadImageList;

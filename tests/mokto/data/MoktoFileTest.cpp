@@ -9,9 +9,10 @@ namespace {
 
 /// Timelines: 0 the root, 1 "a", 2 "a.b", 3 and 4 nameless. Paths: "", "a", "a.b", "a.b.dot".
 MoktoClip sample() {
-    return *makeClip(labelled("", {"one", "two"},
-                              {timeline("a", 1, {timeline("b", 3, {image("dot", 4), image().during(2, 2)})}).at(1.5, -2),
-                               timeline("", 1, {image()}), timeline("", 1, {image(), image()}).during(2, 2)}));
+    return *makeClip(
+        labelled("", {"one", "two"},
+                 {timeline("a", 1, {timeline("b", 3, {image("dot", 4), image().during(2, 2)})}).at(1.5, -2),
+                  timeline("", 1, {image()}), timeline("", 1, {image(), image()}).during(2, 2)}));
 }
 
 MoktoLayer& layer(MoktoClip& clip, int timelineID, int frame, int index) {
@@ -52,7 +53,10 @@ TEST(MoktoFile, ABrokenClipIsRefusedByName) {
         {[](MoktoClip& c) { layer(c, 2, 1, 0).matrix.a = std::nan(""); }, "not finite"},
         {[](MoktoClip& c) { layer(c, 2, 3, 0).pathID = 2; }, "share the path ID 2"},
         {[](MoktoClip& c) { layer(c, 3, 1, 0) = layer(c, 2, 1, 0); }, "share the path ID 3"},
-        {[](MoktoClip& c) { layer(c, 3, 1, 0) = {0, MoktoLayer::IMAGE, 0}; }, "share the path ID 0"},
+        {[](MoktoClip& c) {
+             layer(c, 3, 1, 0) = {0, MoktoLayer::IMAGE, 0};
+         },
+         "share the path ID 0"},
         {[](MoktoClip& c) { layer(c, 0, 2, 2).pathID = layer(c, 0, 2, 1).pathID; }, "(not referencable)"},
         {[](MoktoClip& c) { c.pathLibrary[3] = "a.dot"; }, "a child of \"a.b\""},
     };

@@ -91,7 +91,9 @@ TEST(MoktoPlayer, GotosActOnlyOnAChange) {
 
 TEST(MoktoPlayer, WhatTheClipLacksIsHarmlessButObserved) {
     std::vector<std::string> misses;
-    MoktoPlayerController::setMissObserver([&](const MoktoMiss& miss) { misses.push_back(concat(miss.path, "/", miss.label, "/", miss.frame)); });
+    MoktoPlayerController::setMissObserver([&](const MoktoMiss& miss) {
+        misses.push_back(concat(miss.path, "/", miss.label, "/", miss.frame));
+    });
     MoktoPlayer player(makeClip(timeline("", 3, {timeline("a", 2, {image("dot")})})));
     player.setTextureList(textures());
 
@@ -126,7 +128,8 @@ TEST(MoktoPlayer, AnInstanceLosesItsSettingsOnceASweepFindsItGone) {
 
 TEST(MoktoPlayer, SwitchingTimelineRestartsOrWraps) {
     for (const bool reset : {true, false}) {
-        MoktoPlayer player(makeClip(timeline("", 2, {timeline("a", 12).during(1, 1), timeline("a", 5).during(2, 2)})));
+        MoktoPlayer player(
+            makeClip(timeline("", 2, {timeline("a", 12).during(1, 1), timeline("a", 5).during(2, 2)})));
         player.resetTimelineOnSwitch = reset;
         player.gotoAndStop(10, "a");
         player.gotoAndStop(2);
@@ -135,7 +138,8 @@ TEST(MoktoPlayer, SwitchingTimelineRestartsOrWraps) {
 }
 
 TEST(MoktoPlayer, TransformsApplyInTheirOwnSpaces) {
-    const auto clip = makeClip(timeline("", 1, {timeline("a", 1, {image("dot", 2).at(1, 2)}).at(10, 20), image("", 3)}));
+    const auto clip =
+        makeClip(timeline("", 1, {timeline("a", 1, {image("dot", 2).at(1, 2)}).at(10, 20), image("", 3)}));
     clip->timelineLibrary[0].frames[1].layers[1].pivotX = 4;
     MoktoPlayer player(clip);
     player.setTextureList(textures());
@@ -199,7 +203,9 @@ TEST(MoktoPlayer, AButtonFollowsTheTouchesOnItsQuad) {
 }
 
 TEST(MoktoPlayer, InstancesComeAndGoWithoutAllocation) {
-    MoktoPlayer player(makeClip(timeline("", 6, {timeline("a", 2, {image("dot", 1)}).during(1, 2), timeline("", 2, {image("", 2)}).during(4, 5)})));
+    MoktoPlayer player(makeClip(timeline(
+        "", 6,
+        {timeline("a", 2, {image("dot", 1)}).during(1, 2), timeline("", 2, {image("", 2)}).during(4, 5)})));
     player.setTextureList(textures());
     const auto play = [&] {
         for (int i = 0; i < 1000; ++i) {

@@ -47,7 +47,8 @@ struct amf::Record<P> {
 template <>
 struct amf::Record<Ring> {
     static constexpr std::string_view alias = "Ring";
-    static constexpr std::array members{member<&Ring::name>("name"), member<&Ring::next>("next"), member<&Ring::all>("all")};
+    static constexpr std::array members{member<&Ring::name>("name"), member<&Ring::next>("next"),
+                                        member<&Ring::all>("all")};
 };
 
 template <>
@@ -59,8 +60,9 @@ struct amf::Record<Owner> {
 template <>
 struct amf::Record<Dial> {
     static constexpr std::string_view alias = "Dial";
-    static constexpr std::array members{property<&Dial::level, &Dial::setLevel>("level"), member<&Dial::counts>("counts"),
-                                        member<&Dial::flags>("flags"), member<&Dial::p>("p"), member<&Dial::files>("files")};
+    static constexpr std::array members{property<&Dial::level, &Dial::setLevel>("level"),
+                                        member<&Dial::counts>("counts"), member<&Dial::flags>("flags"),
+                                        member<&Dial::p>("p"), member<&Dial::files>("files")};
 };
 
 namespace {
@@ -84,10 +86,16 @@ class Amf : public testing::Test {
 };
 
 TEST_F(Amf, NumbersTakeTheirPublishedForms) {
-    const std::pair<double, const char*> cases[] = {
-        {127, "04 7F"}, {128, "04 81 00"}, {16384, "04 81 80 00"}, {2097151, "04 FF FF 7F"}, {2097152, "04 80 C0 80 00"},
-        {-1, "04 FF FF FF FF"}, {-268435456, "04 C0 80 80 00"}, {268435456, "05 41 B0 00 00 00 00 00 00"},
-        {1.5, "05 3F F8 00 00 00 00 00 00"}, {-0.0, "05 80 00 00 00 00 00 00 00"}};
+    const std::pair<double, const char*> cases[] = {{127, "04 7F"},
+                                                    {128, "04 81 00"},
+                                                    {16384, "04 81 80 00"},
+                                                    {2097151, "04 FF FF 7F"},
+                                                    {2097152, "04 80 C0 80 00"},
+                                                    {-1, "04 FF FF FF FF"},
+                                                    {-268435456, "04 C0 80 80 00"},
+                                                    {268435456, "05 41 B0 00 00 00 00 00 00"},
+                                                    {1.5, "05 3F F8 00 00 00 00 00 00"},
+                                                    {-0.0, "05 80 00 00 00 00 00 00 00"}};
     for (const auto& [number, bytes] : cases) {
         EXPECT_EQ(encode(number), hex(bytes)) << number;
         EXPECT_EQ(decode<double>(hex(bytes)), number);
@@ -95,11 +103,12 @@ TEST_F(Amf, NumbersTakeTheirPublishedForms) {
 }
 
 TEST_F(Amf, EveryKindOfValueComesBackByteForByte) {
-    for (const char* text : {"00", "01", "02", "03", "06 01", "05 3F F0 00 00 00 00 00 00", "07 03 61", "0B 03 61",
-                             "08 01 3F F8 00 00 00 00 00 00", "09 05 01 06 05 61 62 06 00", "09 03 03 6B 03 01 02",
-                             "0A 0B 01 03 6B 04 01 01", "09 07 01 0A 13 03 50 03 78 04 01 0A 01 04 02 0A 02", "0C 05 01 02",
-                             "0D 03 01 FF FF FF FE", "0E 03 00 FF FF FF FE", "0F 03 00 3F F8 00 00 00 00 00 00",
-                             "10 05 00 03 2A 0C 01 0C 02", "11 03 01 09 01 01 09 02"}) {
+    for (const char* text :
+         {"00", "01", "02", "03", "06 01", "05 3F F0 00 00 00 00 00 00", "07 03 61", "0B 03 61",
+          "08 01 3F F8 00 00 00 00 00 00", "09 05 01 06 05 61 62 06 00", "09 03 03 6B 03 01 02",
+          "0A 0B 01 03 6B 04 01 01", "09 07 01 0A 13 03 50 03 78 04 01 0A 01 04 02 0A 02", "0C 05 01 02",
+          "0D 03 01 FF FF FF FE", "0E 03 00 FF FF FF FE", "0F 03 00 3F F8 00 00 00 00 00 00",
+          "10 05 00 03 2A 0C 01 0C 02", "11 03 01 09 01 01 09 02"}) {
         EXPECT_EQ(encode(decode(hex(text))), hex(text)) << text;
 
         // As an unknown member it is passed over exactly: the one after it is still found.
@@ -119,7 +128,8 @@ TEST_F(Amf, AReferenceIsSharedByPointersAndCopiedByValues) {
 TEST_F(Amf, ReadingAValueAgainLeavesTheTablesAsTheyWere) {
     const Value first = Array{{"a", "b"}}, second = Array{{"c", "c"}};
     using Lists = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(decode<Lists>(encode(Value(Array{{first, first, second, second}}))), (Lists{{"a", "b"}, {"a", "b"}, {"c", "c"}, {"c", "c"}}));
+    EXPECT_EQ(decode<Lists>(encode(Value(Array{{first, first, second, second}}))),
+              (Lists{{"a", "b"}, {"a", "b"}, {"c", "c"}, {"c", "c"}}));
 }
 
 TEST_F(Amf, CyclesAreKeptAndStillFreed) {
@@ -141,10 +151,10 @@ TEST_F(Amf, CyclesAreKeptAndStillFreed) {
 
 TEST_F(Amf, RecordsTakeWhatOtherWritersMayChoose) {
     const Value p = Object{"P", {{"x", 3.0}}};
-    const Value stored = Object{
-        "Dial",
-        {{"unknown", p}, {"p", p}, {"counts", NumberVector<double>{{4, 5}}}, {"files", Undefined{}}},
-        {{"level", 120}, {"flags", Array{{nullptr}, {{"2", Array{{}, {{"1", true}, {"name", 1}}}}}}}}};
+    const Value stored =
+        Object{"Dial",
+               {{"unknown", p}, {"p", p}, {"counts", NumberVector<double>{{4, 5}}}, {"files", Undefined{}}},
+               {{"level", 120}, {"flags", Array{{nullptr}, {{"2", Array{{}, {{"1", true}, {"name", 1}}}}}}}}};
     const auto dial = decode<Dial>(encode(stored));
     EXPECT_EQ(dial.level(), 100);
     EXPECT_EQ(dial.p, P{3});
@@ -154,18 +164,28 @@ TEST_F(Amf, RecordsTakeWhatOtherWritersMayChoose) {
 }
 
 TEST_F(Amf, MalformedInputIsRefusedWithItsFault) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "ends too soon"}, {"12", "expected a value"}, {"06 02", "string that is not there"},
-        {"0A 00", "object that is not there"}, {"0A 01", "class that is not there"}, {"0A 07 03 58", "\"X\" is externalizable"},
-        {"09 FF FF FF FF 01", "ends too soon"}, {"0F FF FF FF FF 00", "ends too soon"}, {"0A FF FF FF F3 01", "ends too soon"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "ends too soon"},
+                                                         {"12", "expected a value"},
+                                                         {"06 02", "string that is not there"},
+                                                         {"0A 00", "object that is not there"},
+                                                         {"0A 01", "class that is not there"},
+                                                         {"0A 07 03 58", "\"X\" is externalizable"},
+                                                         {"09 FF FF FF FF 01", "ends too soon"},
+                                                         {"0F FF FF FF FF 00", "ends too soon"},
+                                                         {"0A FF FF FF F3 01", "ends too soon"}};
     for (const auto& [bytes, fault] : cases)
         EXPECT_THAT([input = hex(bytes)] { decode(input); }, failsWith(fault)) << bytes;
 
-    EXPECT_THAT([] { decode<P>(encode(Value(Object{"Q"}))); }, failsWith("\"Q\" stands where P was expected"));
-    EXPECT_THAT(([] { decode<P>(encode(Value(Object{"P", {{"x", "1"}}}))); }), failsWith("\"x\": expected a number"));
+    EXPECT_THAT([] { decode<P>(encode(Value(Object{"Q"}))); },
+                failsWith("\"Q\" stands where P was expected"));
+    EXPECT_THAT(([] {
+                    decode<P>(encode(Value(Object{"P", {{"x", "1"}}})));
+                }),
+                failsWith("\"x\": expected a number"));
     for (const double notAnInt : {0.5, 3e9, std::nan("")})
         EXPECT_THAT([=] { decode<int>(encode(notAnInt)); }, failsWith("whole number"));
-    EXPECT_THAT([] { decode<std::shared_ptr<Owner>>(hex("0A 13 03 4F 03 63 0A 00")); }, failsWith("cannot contain itself"));
+    EXPECT_THAT([] { decode<std::shared_ptr<Owner>>(hex("0A 13 03 4F 03 63 0A 00")); },
+                failsWith("cannot contain itself"));
 }
 
 TEST_F(Amf, SmallInputCannotUnfoldIntoHugeOrDeepData) {
@@ -174,11 +194,17 @@ TEST_F(Amf, SmallInputCannotUnfoldIntoHugeOrDeepData) {
     for (int level = 0; level < 5; ++level)
         bomb = Array{std::vector<Value>(100, bomb)};
     using Plane = std::vector<std::vector<int>>;
-    EXPECT_THAT([&] { decode<std::vector<std::vector<std::vector<Plane>>>>(encode(bomb)); }, failsWith("proportion"));
+    EXPECT_THAT([&] { decode<std::vector<std::vector<std::vector<Plane>>>>(encode(bomb)); },
+                failsWith("proportion"));
     EXPECT_EQ(encode(decode(encode(bomb))), encode(bomb));
 
-    EXPECT_THAT([] { decode(encode(std::vector<std::string>(2000, std::string(20000, 'x')))); }, failsWith("proportion"));
-    EXPECT_THAT([] { decode<std::vector<int>>(encode(Value(Array{{}, {{"4000000000", 1}}}))); }, failsWith("proportion"));
+    EXPECT_THAT([] { decode(encode(std::vector<std::string>(2000, std::string(20000, 'x')))); },
+                failsWith("proportion"));
+    EXPECT_THAT(
+        [] {
+            decode<std::vector<int>>(encode(Value(Array{{}, {{"4000000000", 1}}})));
+        },
+        failsWith("proportion"));
 
     Bytes nested;
     for (int level = 0; level < 100000; ++level)

@@ -20,7 +20,8 @@ protected:
 
 TEST_F(RecordingOutputTest, PlaybacksAdvanceRepeatAndCompleteByTheClock) {
     const auto playback = output.play(test::steadySound(100, 0.5, "first"), {.startTime = 60, .repeats = 1});
-    const auto connection = playback->onComplete.add([&] { output.play(test::steadySound(10, 0.5, "second"), {}); });
+    const auto connection =
+        playback->onComplete.add([&] { output.play(test::steadySound(10, 0.5, "second"), {}); });
 
     pollAt(1030);
     EXPECT_EQ(playback->position(), 90);

@@ -48,7 +48,8 @@ Wave filter(WaveView input, Pass pass, WaveView frequency, double sharpness) {
     double scale = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (i == 0 || frequency[i] != frequency[i - 1]) {
-            g = std::tan(std::numbers::pi * std::clamp<double>(frequency[i], 1, HIGHEST_FREQUENCY) / SAMPLE_RATE);
+            g = std::tan(std::numbers::pi * std::clamp<double>(frequency[i], 1, HIGHEST_FREQUENCY) /
+                         SAMPLE_RATE);
             scale = 1 / (1 + g * (g + damping));
         }
         const double high = (input[i] + DENORMAL_GUARD - (damping + g) * bandState - lowState) * scale;

@@ -25,7 +25,8 @@ std::vector<Corner> cornersAt(lua_State* lua, int index, std::size_t length) {
         if (lua_rawgeti(lua, index, position) == LUA_TTABLE)
             corners.push_back({samplesIn(numberIn(lua, -1, 1)), numberIn(lua, -1, 2)});
         else
-            corners.push_back({length * i / std::max<std::size_t>(count - 1, 1), numberIn(lua, index, position)});
+            corners.push_back(
+                {length * i / std::max<std::size_t>(count - 1, 1), numberIn(lua, index, position)});
         lua_pop(lua, 1);
     }
     luaL_argcheck(lua, std::ranges::is_sorted(corners, {}, &Corner::sample), index, "times out of order");
@@ -73,7 +74,8 @@ Wave controlAt(lua_State* lua, int index, std::size_t length) {
     Corner from{0, corners.front().value};
     for (const Corner& to : corners) {
         for (std::size_t i = from.sample; i < std::min(to.sample, length); ++i) {
-            const double along = static_cast<double>(i - from.sample) / static_cast<double>(to.sample - from.sample);
+            const double along =
+                static_cast<double>(i - from.sample) / static_cast<double>(to.sample - from.sample);
             control[i] = static_cast<float>(from.value + (to.value - from.value) * along);
         }
         from = to;

@@ -48,9 +48,9 @@ Bytes encodeMp3(const Channels& sound) {
     const Encoder encoder = makeEncoder(sound.size());
     const std::size_t frames = sound.front().size();
     Bytes file(frames + frames / 4 + SPARE_BYTES);
-    std::size_t size =
-        checked(lame_encode_buffer_ieee_float(encoder.get(), sound.front().data(), sound.back().data(),
-                                              static_cast<int>(frames), file.data(), static_cast<int>(file.size())));
+    std::size_t size = checked(lame_encode_buffer_ieee_float(encoder.get(), sound.front().data(),
+                                                             sound.back().data(), static_cast<int>(frames),
+                                                             file.data(), static_cast<int>(file.size())));
     size += checked(lame_encode_flush(encoder.get(), &file[size], static_cast<int>(file.size() - size)));
     file.resize(size);
     // The encoder left the first frame blank, to be filled in now that the length is known.

@@ -3,10 +3,10 @@
 #include "framework/audio/Audio.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/Hearing.h"
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
-#include "game/town/ghosts/Hearing.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/Hearing.h"
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
-#include "game/town/ghosts/Hearing.h"
 
 #include <algorithm>
 

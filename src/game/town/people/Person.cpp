@@ -49,7 +49,6 @@ Person::PathIDs findPathIDs(const MoktoPlayer& player) {
     };
 }
 
-
 } // namespace
 
 Person::Person(Building& home)

@@ -38,7 +38,8 @@ TEST_F(GraphTest, SortsVertsIntoRoomsAndExits) {
 }
 
 TEST_F(GraphTest, TheCheapestRouteWinsAndOfEqualsTheFirstFound) {
-    GraphNode *start = node(0, 0), *a = node(10, 0), *b = node(0, 10), *goal = node(10, 10), *far = node(-15, 0);
+    GraphNode *start = node(0, 0), *a = node(10, 0), *b = node(0, 10), *goal = node(10, 10),
+              *far = node(-15, 0);
     for (const auto& [from, to] : {std::pair{start, a}, {start, b}, {b, goal}, {a, goal}})
         data.addVert(from, to);
     EXPECT_THAT(idsOf(graph(data).findPathNodes(start, goal)), ElementsAre(0, 1, 3));
@@ -54,7 +55,8 @@ TEST_F(GraphTest, ARouteLeavesByAnEndOfTheCurrentVertAndEndsAlongTheGoals) {
     const Graph map = graph(*house.data);
     for (const double from : {10, 490})
         for (const double to : {10, 590})
-            EXPECT_THAT(idsOf(map.findPathPos({house.hall, from}, {house.parlour, to})), ElementsAre(4, 5, 6));
+            EXPECT_THAT(idsOf(map.findPathPos({house.hall, from}, {house.parlour, to})),
+                        ElementsAre(4, 5, 6));
     EXPECT_THAT(idsOf(map.findPathPos({house.hall, 490}, {house.door, 1})), ElementsAre(4, 5));
     EXPECT_EQ(map.findPathPos({house.hall, 0}, {data.addVert(node(0, 0), node(5, 0)), 0}), nullptr);
 }
@@ -65,7 +67,8 @@ TEST_F(GraphTest, ALongRouteIsKeptWhole) {
         GraphNode* last = data.nodesList.back();
         data.addVert(last, node(i * 10, 0));
     }
-    EXPECT_EQ(idsOf(graph(data).findPathPos({data.vertsList.front(), 0}, {data.vertsList.back(), 9})).size(), 149u);
+    EXPECT_EQ(idsOf(graph(data).findPathPos({data.vertsList.front(), 0}, {data.vertsList.back(), 9})).size(),
+              149u);
 }
 
 TEST_F(GraphTest, TheFirstWindowInRangeIsFoundNotTheNearest) {

@@ -57,7 +57,7 @@ void PersonThinkingAction::think() {
 
 /// On along the line of the exit edge, past its end, until the person is out of sight.
 void PersonThinkingAction::runOut() {
-person->stride(person->runningAccel);
+    person->stride(person->runningAccel);
 }
 
 void PersonThinkingAction::moveTowardsTarget() {

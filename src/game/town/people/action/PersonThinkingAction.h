@@ -34,7 +34,7 @@ protected:
 private:
     void think();
     void converse();
-void runOut();
+    void runOut();
     void moveTowardsTarget();
 
     int _curiosityCheck = 0;
