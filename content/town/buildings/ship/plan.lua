@@ -82,7 +82,8 @@ return building.plan {
     -- People jump only from windows that they pass close by, so the way to the bridge leads past three,
     -- as the stairs to the foredeck lead past its rail.
     building.stairs { from = { "galley", 772 }, to = { "cabin", 772 }, kind = "ladder", colour = RUNGS },
-    building.stairs { from = { "cabin", 772 }, to = { "bridge", 696 }, kind = "ladder", colour = RUNGS, door = { 30, 31 }, leaf = "hatch" },
+    building.stairs { from = { "cabin", 772 }, to = { "bridge", 696 }, kind = "ladder", colour = RUNGS, door = { 30, 31 },
+                      leaf = "hatch" },
     building.stairs { from = { "engine", 440 }, to = { "galley", 80 }, kind = "ladder", door = { 32, 33 }, leaf = "hatch" },
     building.stairs { from = { "chamber", 66 }, to = { "engine", 222 }, kind = "ladder", door = { 17, 35 }, leaf = "hatch" },
   },

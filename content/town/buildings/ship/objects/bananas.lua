@@ -14,17 +14,25 @@ return object.define {
     object.power {
       name = "Peel", level = 15, strength = 45, volume = 45, sound = "GIRL SCREAM", strike = 18, length = 52, mood = "laugh",
       play = {
-        hand = p.hold(18, 42, { s = 1.35 }), middle = { m.shake(2, 10), m.hide(11, 45) }, peel = { m.show(11, 45), { { 10, sx = 0.3 }, { 17, sx = 1 }, { 41 }, { 46, sx = 0.3 } } },
-        fruit = { m.show(11, 45), { { 10, sy = 0.6 }, { 17 }, { 20, sy = 1.2, sx = 1.3 }, { 41 }, { 46, sy = 0.6, sx = 1 } }, m.sway(18, 42, { r = 16 }, 5) },
-        index = p.hold(18, 42, { r = 44 }), third = p.hold(18, 42, { r = -44 }), thumb = p.hold(18, 42, { r = 44 }), little = p.hold(18, 42, { r = -44 }),
+        hand = p.hold(18, 42, { s = 1.35 }), middle = { m.shake(2, 10), m.hide(11, 45) },
+        peel = { m.show(11, 45), { { 10, sx = 0.3 }, { 17, sx = 1 }, { 41 }, { 46, sx = 0.3 } } },
+        fruit = { m.show(11, 45), { { 10, sy = 0.6 }, { 17 }, { 20, sy = 1.2, sx = 1.3 }, { 41 }, { 46, sy = 0.6, sx = 1 } },
+                  m.sway(18, 42, { r = 16 }, 5) },
+        index = p.hold(18, 42, { r = 44 }), third = p.hold(18, 42, { r = -44 }), thumb = p.hold(18, 42, { r = 44 }),
+        little = p.hold(18, 42, { r = -44 }),
       },
     },
-    -- It is a hand, after all: it comes down and snatches at hats.
+    -- It is a hand, after all: it comes down in a sleeve and snatches a hat, wig and all.
     object.power {
       name = "Helping hand", level = 55, strength = 76, volume = 54, sound = "STRETCH SNAP", strike = 16, length = 60,
       play = {
-        rope = { { 12, sy = 0.5 }, { 20, sy = 2.4, ease = "in" }, { 30, sy = 1.4 }, { 38, sy = 2.4 }, { 46 }, { 54, sy = 1 } }, cuff = m.pop(6, 54),
-        hand = { { 12, y = -22, s = 1.2 }, { 20, y = 60, s = 1.45, r = 24, ease = "in" }, { 30, y = 18, r = 0 }, { 38, y = 60, r = -24 }, { 46 }, { 54, rest = true } },
+        rope = { { 12, sy = 0.5 }, { 20, sy = 2.4, ease = "in" }, { 30, sy = 1.4 }, { 38, sy = 2.4 }, { 46 }, { 54, sy = 1 } },
+        sleeve = { m.show(6, 53),
+                   { { 1, sy = 0.4 }, { 12, sy = 0.2 }, { 20, sy = 1.1, ease = "in" }, { 30, sy = 0.65 }, { 38, sy = 1.1 },
+                                    { 46 }, { 54, sy = 0.45 } } },
+        cuff = m.pop(6, 54), topper = { m.pop(22, 48), m.wobble(23, 36, { r = 16 }), { { 34 }, { 40, y = -14, s = 0.8 } } },
+        hand = { { 12, y = -22, s = 1.2 }, { 20, y = 60, s = 1.45, r = 24, ease = "in" }, { 30, y = 18, r = 0 },
+                 { 38, y = 60, r = -24 }, { 46 }, { 54, rest = true } },
         thumb = { { 18, r = 56 }, { 24, r = -40, ease = "in" }, { 35, r = 56 }, { 41, r = -40, ease = "in" } },
         little = { { 18, r = -56 }, { 24, r = 40, ease = "in" }, { 35, r = -56 }, { 41, r = 40, ease = "in" } },
         index = { { 18, r = 30 }, { 24, r = -18, ease = "in" }, { 35, r = 30 }, { 41, r = -18, ease = "in" } },

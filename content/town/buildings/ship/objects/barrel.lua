@@ -16,7 +16,8 @@ return object.define {
       play = {
         cask = { { 12, sx = 1.35, sy = 0.9 }, { 15, sx = 0.85, sy = 1.1, ease = "out" }, { 30, rest = true, ease = "elastic" } },
         lid = { m.shake(2, 13), p.drift(2, 12, 13, { y = 9 }), m.hop(14, 42, 130), m.spin(14, 42, 2, "linear") },
-        gherkin = m.spray { from = 14, to = 26, count = 11, y = -100, spread = 38, speed = 13, gravity = 1.6, spin = 24, life = 22, floor = -8, size = 1.2 },
+        gherkin = m.spray { from = 14, to = 26, count = 11, y = -100, spread = 38, speed = 13, gravity = 1.6, spin = 24, life = 22,
+                            floor = -8, size = 1.2 },
       },
     },
     -- The biggest of them has turned pirate, and dances a jig.
@@ -24,7 +25,8 @@ return object.define {
       name = "Old Gherkin", level = 35, strength = 61, volume = 51, sound = "XYLOPHONE", strike = 15, length = 62, mood = "laugh",
       play = {
         all = { p.hold(15, 52, { y = -42 }, { sy = 0.85 }), m.hop(20, 50, 14, 3), m.sway(20, 52, { r = 9, x = 24 }, 20) },
-        lid = { p.hold(15, 52, { y = -70 }), m.sway(18, 52, { r = 14 }, 10) }, pirate = p.emerge(15, 52, { sy = 0.1 }), legs = m.pop(14, 56),
+        lid = { p.hold(15, 52, { y = -70 }), m.sway(18, 52, { r = 14 }, 10) }, pirate = p.emerge(15, 52, { sy = 0.1 }),
+        legs = m.pop(14, 56),
         peg = m.sway(18, 52, { r = 24 }, 10), boot = m.sway(18, 52, { r = -40 }, 10), cutlass = m.sway(18, 52, { r = 36 }, 8),
       },
     },

@@ -12,7 +12,8 @@ return object.define {
     object.power {
       name = "Help yourself", level = 0, strength = 35, volume = 33, sound = "LID SLAM", strike = 28, length = 50,
       play = {
-        shell = { { 12, y = -54, r = -6 }, { 25, y = -62 }, { 28, rest = true, ease = "in" } }, pearl = { m.pop(5, 28), m.hop(12, 26, 8, 2) },
+        shell = { { 12, y = -54, r = -6 }, { 25, y = -62 }, { 28, rest = true, ease = "in" } },
+        pearl = { m.pop(5, 28), m.hop(12, 26, 8, 2) },
         inside = { m.show(3, 27), { { 1, sy = 0.2 }, { 12, sy = 1 }, { 25, sy = 1.1 }, { 28, sy = 0.2, ease = "in" } } },
         all = { { 26 }, { 29, x = -40, y = -14, r = -12, sx = 1.15, ease = "out" }, { 42, rest = true, ease = "bounce" } },
         sparkle = m.spray { from = 8, to = 18, count = 5, y = -60, spread = 110, speed = 5, life = 9 },
@@ -21,7 +22,8 @@ return object.define {
     },
     -- The mother of all pearls rises, with the shell for a bonnet.
     object.power {
-      name = "Pearly queen", level = 35, strength = 62, volume = 53, sound = "SHORT GHOST REACH", strike = 16, length = 60, mood = "laugh",
+      name = "Pearly queen", level = 35, strength = 62, volume = 53, sound = "SHORT GHOST REACH", strike = 16, length = 60,
+      mood = "laugh",
       play = {
         shell = { m.hop(2, 14, 7, 3), p.hold(16, 50, { y = -122 }), m.sway(20, 50, { x = 20, r = 10 }, 15) },
         diva = { p.emerge(16, 50, { sy = 0.1 }), m.at { s = 1.1 }, m.sway(20, 50, { r = 9 }, 15) },

@@ -10,11 +10,13 @@ return object.define {
   powers = {
     -- Two knocks, and something looks out to see who is there.
     object.power {
-      name = "Knock knock", level = 5, strength = 36, volume = 32, sound = "WOODEN CREAKY OPEN", strike = 16, length = 54, mood = "sly",
+      name = "Knock knock", level = 5, strength = 36, volume = 32, sound = "WOODEN CREAKY OPEN", strike = 16, length = 54,
+      mood = "sly",
       play = {
         all = m.hop(2, 14, 10, 2), lid = { { 15 }, { 22, y = -30 }, { 42 }, { 45, y = 0, ease = "in" } },
         peep = { m.show(16, 44), { { 15, sy = 0.1 }, { 22, sy = 1 }, { 42 }, { 45, sy = 0.1, ease = "in" } } },
-        pupils = { { 23 }, { 27, x = -14 }, { 31 }, { 35, x = 14 }, { 39, x = 0, s = 1.3 } }, fingers = m.sway(22, 42, { y = 2 }, 4),
+        pupils = { { 23 }, { 27, x = -14 }, { 31 }, { 35, x = 14 }, { 39, x = 0, s = 1.3 } },
+        fingers = m.sway(22, 42, { y = 2 }, 4),
         puff = m.spray { from = 45, count = 2, y = -100, spread = 180, speed = 12, life = 7, size = 0.7 },
       },
     },
@@ -33,7 +35,8 @@ return object.define {
       name = "Special cargo", level = 70, strength = 92, volume = 83, sound = "BARK", strike = 18, length = 64,
       play = {
         box = { m.shake(2, 17, 4), m.squash(18) }, lid = { p.hold(18, 52, { y = -92, r = -10 }), m.sway(20, 52, { r = 8 }, 8) },
-        all = p.hold(18, 52, { y = -22, s = 1.15 }, { sy = 0.8 }), beast = { p.emerge(18, 52, { sy = 0.1 }), m.sway(20, 52, { skew = 8 }, 8) },
+        all = p.hold(18, 52, { y = -22, s = 1.15 }, { sy = 0.8 }),
+        beast = { p.emerge(18, 52, { sy = 0.1 }), m.sway(20, 52, { skew = 8 }, 8) },
         roar = m.sway(18, 52, { sy = 1.25 }, 6), arms = { p.pair, p.emerge(18, 52, { sx = 0.3 }) },
         arm = { p.hold(20, 46, { r = -64 }), m.sway(22, 48, { r = 16 }, 8) },
         splinter = m.spray { from = 18, count = 10, y = -120, spread = 100, speed = 12, gravity = 1, spin = 24, life = 18 },

@@ -25,10 +25,12 @@ return object.define {
     object.power {
       name = "Crocodile", level = 50, strength = 71, volume = 55, sound = "DINO BITE", strike = 24, length = 60,
       play = {
-        all = { { 8 }, { 19, x = -16, s = 1.25 }, { 24, x = 44, ease = "in" }, { 30, x = 30 }, { 36, x = 66, ease = "in" }, { 46 } },
+        all = { { 8 }, { 19, x = -16, s = 1.25 }, { 24, x = 44, ease = "in" }, { 30, x = 30 }, { 36, x = 66, ease = "in" },
+                { 46 } },
         chair = { { 8, sy = 0.4, sx = 1.25, show = false, ease = "in" }, { 52, show = true }, { 59, rest = true, ease = "back" } },
         crocodile = m.pop(6, 55), face = p.drift(3, 8, 52, { x = -20, y = 23 }),
-        snout = { { 10 }, { 20, r = -56 }, { 24, r = 0, ease = "in" }, { 32, r = -48 }, { 36, r = 0, ease = "in" }, { 42, r = -24 } },
+        snout = { { 10 }, { 20, r = -56 }, { 24, r = 0, ease = "in" }, { 32, r = -48 }, { 36, r = 0, ease = "in" },
+                  { 42, r = -24 } },
         jaw = { { 10 }, { 20, r = 10 }, { 24, r = 0, ease = "in" }, { 32, r = 10 }, { 36, r = 0, ease = "in" } },
         feet = m.sway(10, 52, { skew = 26 }, 5), tail = m.sway(8, 53, { r = 12 }, 12),
       },

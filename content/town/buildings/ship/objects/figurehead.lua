@@ -10,31 +10,40 @@ return object.define {
   powers = {
     -- She sings, and it is not what the sailors were promised.
     object.power {
-      name = "Siren song", level = 0, strength = 33, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 14, length = 52, mood = "gape",
+      name = "Siren song", level = 0, strength = 33, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 14, length = 52,
+      mood = "gape",
       play = {
-        torso = { p.hold(14, 42, { r = 14 }, { r = -16 }), m.sway(16, 42, { r = 5 }, 14) }, head = p.hold(14, 42, { s = 1.35, r = -14 }),
-        arm = p.hold(14, 42, { r = -50 }), hair = { p.hold(14, 42, { r = 50, s = 1.15 }), m.sway(14, 44, { r = 10 }, 5) }, tail = m.sway(8, 46, { r = 14 }, 14),
-        note = m.spray { from = 14, to = 36, count = 9, x = 60, y = -146, angle = 80, spread = 35, speed = 7, spin = 8, size = 1.3 },
+        torso = { p.hold(14, 42, { r = 14 }, { r = -16 }), m.sway(16, 42, { r = 5 }, 14) },
+        head = p.hold(14, 42, { s = 1.35, r = -14 }),
+        arm = p.hold(14, 42, { r = -50 }), hair = { p.hold(14, 42, { r = 50, s = 1.15 }), m.sway(14, 44, { r = 10 }, 5) },
+        tail = m.sway(8, 46, { r = 14 }, 14),
+        note = m.spray { from = 14, to = 36, count = 9, x = 60, y = -146, angle = 80, spread = 35, speed = 7, spin = 8,
+                         size = 1.3 },
       },
     },
     -- One slap of her tail sends a breaker down the hold.
     object.power {
-      name = "Make waves", level = 25, strength = 55, volume = 49, sound = "MERMAID SPLASH", strike = 16, length = 54, mood = "laugh",
+      name = "Make waves", level = 25, strength = 55, volume = 49, sound = "MERMAID SPLASH", strike = 16, length = 54,
+      mood = "laugh",
       play = {
-        tail = { { 13, r = 34, s = 1.35 }, { 16, r = -56, ease = "in" }, { 34, rest = true, ease = "elastic" } }, torso = p.hold(16, 30, { r = 12 }, { r = -12 }),
+        tail = { { 13, r = 34, s = 1.35 }, { 16, r = -56, ease = "in" }, { 34, rest = true, ease = "elastic" } },
+        torso = p.hold(16, 30, { r = 12 }, { r = -12 }),
         wave = { p.emerge(17, 42, { sy = 0.05 }), { { 17, s = 0.6 }, { 46, x = 190, s = 1.3, ease = "out" }, { 54 } } },
-        drop = m.spray { from = 36, to = 42, count = 10, x = 320, y = -100, spread = 110, speed = 8, gravity = 1, aim = true, life = 11 },
+        drop = m.spray { from = 36, to = 42, count = 10, x = 320, y = -100, spread = 110, speed = 8, gravity = 1, aim = true,
+                         life = 11 },
       },
     },
     -- Her curls are eels, and she has a trident and a temper.
     object.power {
       name = "Bad hair day", level = 85, strength = 98, volume = 83, sound = "EVIL MUSIC", strike = 18, length = 68,
       play = {
-        torso = { p.hold(18, 56, { s = 1.15, x = 10 }, { sy = 0.8, r = -10 }), m.sway(20, 56, { r = 7 }, 18) }, head = m.spin(3, 17, 1), hair = m.hide(17, 60),
+        torso = { p.hold(18, 56, { s = 1.15, x = 10 }, { sy = 0.8, r = -10 }), m.sway(20, 56, { r = 7 }, 18) },
+        head = m.spin(3, 17, 1), hair = m.hide(17, 60),
         eels = m.copies(7, function(number) return { p.emerge(15 + number, 55, { s = 0.2 }), m.at { r = number * 36 - 144 } } end),
         eel = m.sway(18, 58, { skew = 16, sy = 1.12 }, 7), conch = m.hide(16, 60), trident = m.pop(16, 60),
         arm = { p.hold(18, 54, { r = 50, x = 14, y = -10 }), m.sway(22, 54, { r = 14 }, 11) }, tail = m.sway(16, 58, { r = 22 }, 9),
-        bolt = m.spray { from = 22, to = 52, count = 11, x = 100, y = -176, angle = 90, spread = 35, speed = 13, life = 11, aim = true, size = 1.4 },
+        bolt = m.spray { from = 22, to = 52, count = 11, x = 100, y = -176, angle = 90, spread = 35, speed = 13, life = 11,
+                         aim = true, size = 1.4 },
       },
     },
   },

@@ -13,8 +13,10 @@ return object.define {
     object.power {
       name = "Tick tock", level = 20, strength = 54, volume = 48, sound = "LITTLE BIRD", strike = 24, length = 54, mood = "laugh",
       play = {
-        horns = { m.sway(2, 24, { r = 14 }, 6), p.hold(24, 44, { s = 0.6, sy = 0.3, y = 12 }) }, all = { { 22, s = 1.25 }, { 25, s = 1, ease = "out" } },
-        cap = p.hold(24, 44, { r = 110 }), face = p.hold(24, 44, { y = 16, s = 0.8 }), cuckoo = { p.emerge(24, 43, { sy = 0.1 }), m.sway(26, 44, { r = -22, sy = 1.2 }, 9) },
+        horns = { m.sway(2, 24, { r = 14 }, 6), p.hold(24, 44, { s = 0.6, sy = 0.3, y = 12 }) },
+        all = { { 22, s = 1.25 }, { 25, s = 1, ease = "out" } },
+        cap = p.hold(24, 44, { r = 110 }), face = p.hold(24, 44, { y = 16, s = 0.8 }),
+        cuckoo = { p.emerge(24, 43, { sy = 0.1 }), m.sway(26, 44, { r = -22, sy = 1.2 }, 9) },
         note = m.spray { from = 26, to = 36, count = 2, x = -44, y = -136, angle = -60, spread = 20, speed = 5 },
       },
     },
@@ -23,9 +25,11 @@ return object.define {
       name = "Kaboom", level = 65, strength = 90, volume = 84, sound = "SMASH CRACK", strike = 16, length = 62,
       play = {
         horns = { { 13, s = 0.6 }, { 50 } }, blast = { m.pop(15, 26), m.at { s = 1.3 } },
-        all = { { { 14, s = 0.75 }, { 17, s = 1.1, ease = "out" }, { 50 } }, m.shake(4, 15, 3), m.hop(24, 52, 60, 2), m.sway(24, 54, { x = 50 }, 30) },
+        all = { { { 14, s = 0.75 }, { 17, s = 1.1, ease = "out" }, { 50 } }, m.shake(4, 15, 3), m.hop(24, 52, 60, 2),
+                m.sway(24, 54, { x = 50 }, 30) },
         spines = m.copies(18, function(number)
-          return { p.emerge(17, 50, { s = 0.3 }), m.at { r = number * 20, s = 0.8 + number % 2 * 0.2 }, m.sway(20, 52, { sy = 1.12, r = 5 }, 6, number / 2) }
+          return { p.emerge(17, 50, { s = 0.3 }), m.at { r = number * 20, s = 0.8 + number % 2 * 0.2 },
+                   m.sway(20, 52, { sy = 1.12, r = 5 }, 6, number / 2) }
         end),
         puff = m.spray { from = 17, count = 9, y = -50, spread = 110, speed = 11, size = 1.5 },
       },

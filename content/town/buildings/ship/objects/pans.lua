@@ -14,10 +14,14 @@ return object.define {
     object.power {
       name = "Grub's up", level = 0, strength = 34, volume = 34, sound = "LAMP CLANK", strike = 13, length = 50, mood = "dizzy",
       play = {
-        ladle = { { 10, r = 100 }, { 13, r = -22, ease = "in" }, { 30, r = 0, ease = "elastic" } }, frypan = m.wobble(13, 44, { r = -12, sx = 1.2 }, 4),
-        saucepan = { { 13 }, { 20, r = -100, ease = "out" }, { 40, r = 0, ease = "bounce" } }, ring = m.ripple { from = 13, y = 106, count = 2 },
+        ladle = { { 10, r = 100 }, { 13, r = -22, ease = "in" }, { 30, r = 0, ease = "elastic" } },
+        frypan = m.wobble(13, 44, { r = -12, sx = 1.2 }, 4),
+        saucepan = { { 13 }, { 20, r = -100, ease = "out" }, { 40, r = 0, ease = "bounce" } },
+        ring = m.ripple { from = 13, y = 106, count = 2 },
         egg = m.copies(2, function(number)
-          return { m.pop(14, 46), { { 13, y = 106 }, { 19, x = number * 64 - 96, y = 160, ease = "back" }, { 34 }, { 46, y = 250, sy = 1.3, ease = "in" }, { 50 } } }
+          return { m.pop(14, 46),
+                   { { 13, y = 106 }, { 19, x = number * 64 - 96, y = 160, ease = "back" }, { 34 },
+                     { 46, y = 250, sy = 1.3, ease = "in" }, { 50 } } }
         end),
       },
     },

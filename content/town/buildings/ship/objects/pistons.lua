@@ -19,10 +19,12 @@ return object.define {
   powers = {
     -- They race until the governor flies off, and juggle the nuts that they shake loose.
     object.power {
-      name = "Full ahead", level = 10, strength = 41, volume = 41, sound = "ELECTRIC PUMP", strike = 12, length = 54, mood = "laugh",
+      name = "Full ahead", level = 10, strength = 41, volume = 41, sound = "ELECTRIC PUMP", strike = 12, length = 54,
+      mood = "laugh",
       play = {
         portRam = m.sway(3, 50, stroke(-1, 22), 6), starboardRam = m.sway(3, 50, stroke(1, -22), 6),
-        flywheel = m.spin(2, 52, 5), engine = { m.squash(12, 0.1), m.sway(12, 46, { r = 7 }, 6) }, bed = m.sway(12, 46, { skew = 6 }, 6),
+        flywheel = m.spin(2, 52, 5), engine = { m.squash(12, 0.1), m.sway(12, 46, { r = 7 }, 6) },
+        bed = m.sway(12, 46, { skew = 6 }, 6),
         governor = { { 11 }, { 18, y = -56, s = 1.4, ease = "out" }, { 42 }, { 49, rest = true, ease = "in" } },
         weights = { p.drift(3, 12, 42, { sx = 1.7, sy = 0.5 }), m.sway(6, 46, { sx = 0.4 }, 4) },
         nut = m.orbit { from = 12, to = 50, count = 5, y = -206, rx = 92, ry = 44, period = 16 },

@@ -14,7 +14,8 @@ return object.define {
       play = {
         catch = m.spin(2, 12, 2), glass = p.hold(13, 39, { sx = -0.7 }, { sx = 1.08 }),
         gush = { p.emerge(13, 35, { sy = 0.05 }), m.sway(14, 38, { sx = 1.08 }, 4) },
-        sprat = m.spray { from = 15, to = 25, count = 4, y = -30, spread = 80, speed = 7, gravity = 1.1, spin = 20, life = 20, floor = 120, size = 1.3 },
+        sprat = m.spray { from = 15, to = 25, count = 4, y = -30, spread = 80, speed = 7, gravity = 1.1, spin = 20, life = 20,
+                          floor = 120, size = 1.3 },
         drop = m.spray { from = 16, to = 34, count = 10, y = 116, spread = 80, speed = 9, gravity = 1, aim = true, life = 11 },
       },
     },
@@ -32,7 +33,8 @@ return object.define {
     object.power {
       name = "Kraken", level = 75, strength = 93, volume = 76, sound = "SQUISHY TENTACLE", strike = 16, length = 66,
       play = {
-        glass = { { { 4, s = 1.1 }, { 7, s = 1 }, { 10, s = 1.2 }, { 13, s = 1 }, { 16, sx = -0.7, ease = "out" }, { 58 } }, m.at { z = -1 } },
+        glass = { { { 4, s = 1.1 }, { 7, s = 1 }, { 10, s = 1.2 }, { 13, s = 1 }, { 16, sx = -0.7, ease = "out" }, { 58 } },
+                  m.at { z = -1 } },
         arms = m.copies(6, function(number)
           return { p.emerge(14 + number, 48 + number, { s = 0.1, r = -70 }), m.at { r = number * 60, s = 1.2 },
                    m.sway(18, 56, { r = 16, sy = 1.2 }, 16, number / 4) }

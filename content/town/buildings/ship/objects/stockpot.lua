@@ -20,7 +20,8 @@ return object.define {
     },
     -- The lobster has put on a bib, and would like to see the menu.
     object.power {
-      name = "Who's dinner?", level = 28, strength = 56, volume = 46, sound = "METAL SNAP CRACK", strike = 16, length = 56, mood = "sly",
+      name = "Who's dinner?", level = 28, strength = 56, volume = 46, sound = "METAL SNAP CRACK", strike = 16, length = 56,
+      mood = "sly",
       play = {
         lid = { { 6, y = -12 }, { 14 }, { 18, y = -70, r = 14, ease = "back" }, { 44 }, { 49, rest = true, ease = "in" } },
         lobster = { p.emerge(16, 44, { sy = 0.1, sx = 0.6 }), m.at { s = 1.2 }, m.sway(20, 44, { skew = 14 }, 16) },
@@ -32,7 +33,8 @@ return object.define {
     object.power {
       name = "Chef's special", level = 55, strength = 92, volume = 100, sound = "SQUISHY TENTACLE", strike = 20, length = 70,
       play = {
-        lid = { { 5, y = -8 }, { 12, x = 70, y = -60, r = 60, ease = "out" }, { 42 }, { 46, rest = true, ease = "in" }, { 58 }, { 61, y = -60, r = 30, ease = "out" }, { 68, rest = true, ease = "in" } },
+        lid = { { 5, y = -8 }, { 12, x = 70, y = -60, r = 60, ease = "out" }, { 42 }, { 46, rest = true, ease = "in" }, { 58 },
+                { 61, y = -60, r = 30, ease = "out" }, { 68, rest = true, ease = "in" } },
         tentacle = { p.intoThePot, m.show(8, 42) },
         reach = { { 7, s = 0.1, r = 90 }, { 15, s = 0.75, r = 70 }, { 20, s = 1, r = 0, ease = "in" } },
         pot = { m.sway(45, 58, { sx = 1.2, sy = 0.85 }, 5), { { 57 }, { 60, sy = 1.2, sx = 0.9 }, { 68, rest = true } } },

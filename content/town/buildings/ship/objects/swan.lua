@@ -12,9 +12,12 @@ return object.define {
     object.power {
       name = "Swan song", level = 20, strength = 48, volume = 37, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "sad",
       play = {
-        neck = { { 10, r = 34 }, { 14 }, { 22, r = -125, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } }, bill = p.drift(4, 10, 18, { r = -30 }),
+        neck = { { 10, r = 34 }, { 14 }, { 22, r = -70, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
+        bill = p.drift(4, 10, 18, { r = -30 }),
         wing = p.hold(18, 42, { r = 50 }, { r = -30 }),
-        swan = { { 15, sy = 1.08 }, { 28, sy = 0.45, sx = 1.2 }, { 42 }, { 54, rest = true, ease = "elastic" } },
+        swan = { { 15, sy = 1.08 }, { 24, sy = 0.3, sx = 1.1, show = false, ease = "in" }, { 43, show = true },
+                 { 55, rest = true, ease = "elastic" } },
+        slush = m.pop(19, 46), snorkel = m.sway(22, 44, { r = 20, y = 3 }, 9), face = p.drift(15, 24, 42, { y = 4 }),
         melt = { m.show(17, 45), { { 17, sy = 0.1 }, { 34, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
         drop = m.spray { from = 16, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
       },

@@ -10,16 +10,19 @@ return object.define {
   move = { type = "slide", strength = 11, sound = "WOOD CREAK", length = 10,
            play = { all = m.wave({ r = 2 }, 10), lid = { { 5, r = -10 } } } },
   powers = {
-    -- It holds a suitcase, which holds a hatbox, which holds a purse, which bites.
+    -- Its owner has packed the whole island, and the coconuts are glad to be out.
     object.power {
-      name = "Unpack", level = 0, strength = 33, volume = 28, sound = "PLUCK BOING", strike = 13, length = 52, mood = "laugh",
+      name = "Souvenir", level = 0, strength = 33, volume = 28, sound = "PLUCK BOING", strike = 13, length = 52, mood = "laugh",
       play = {
-        all = m.squash(13, 0.12), lid = p.hold(8, 45, { r = -115 }),
-        suitcase = { p.emerge(9, 42, { sy = 0.1, sx = 0.6 }), m.sway(16, 42, { skew = 6 }, 14) },
-        hatbox = { p.emerge(13, 39, { s = 0.1 }), m.sway(16, 42, { r = 9 }, 14, 0.85) },
-        purse = { p.emerge(17, 36, { s = 0.1 }), m.at { s = 1.35 }, m.sway(18, 40, { r = 16 }, 14, 0.7) },
-        clasp = { p.drift(17, 20, 35, { r = 20 }), m.sway(19, 39, { r = 20 }, 5) },
-        sock = m.spray { from = 13, count = 4, y = -60, spread = 80, speed = 11, gravity = 0.9, spin = 24, life = 24, floor = -10 },
+        all = m.squash(13, 0.12), lid = p.hold(11, 45, { r = -115 }),
+        palm = { p.emerge(13, 42, { sy = 0.1, sx = 0.5 }), m.wobble(16, 42, { skew = 14 }, 9) },
+        crown = m.sway(14, 44, { sy = 0.8 }, 6),
+        coconut = m.copies(3, function(number)
+          local falls, side = 17 + 4 * number, ({ -1, 1, -0.7 })[number]
+          return { m.pop(15, 49), m.at { x = 26 * number - 38 },
+                   { { 1, y = -164 }, { falls }, { falls + 16, y = -18, ease = "bounce" }, { 52 } },
+                   { { falls }, { falls + 18, x = 130 * side, r = side < 0 and -360 or 360, ease = "out" }, { 52 } } }
+        end),
       },
     },
     -- A hermit crab has moved in.

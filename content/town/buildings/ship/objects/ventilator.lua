@@ -22,9 +22,11 @@ return object.define {
     object.power {
       name = "Atishoo", level = 28, strength = 54, volume = 50, sound = "SNEEZE", strike = 24, length = 56,
       play = {
-        cowl = { { 7, r = 16 }, { 11, r = 6 }, { 20, r = 46, y = -8 }, { 24, r = -40, x = -8, y = 8, ease = "in" }, { 42, rest = true, ease = "elastic" } },
+        cowl = { { 7, r = 16 }, { 11, r = 6 }, { 20, r = 46, y = -8 }, { 24, r = -40, x = -8, y = 8, ease = "in" },
+                 { 42, rest = true, ease = "elastic" } },
         mouth = { { 20, sy = 1.25 }, { 24, sy = 0.7, sx = 1.3 }, { 34, rest = true } },
-        gull = { m.at { x = -56, y = -90, s = 1.3 }, m.pop(24, 52), { { 24 }, { 34, x = -120, y = 30, r = -360, ease = "out" }, { 52, x = -190, y = -130, ease = "in" } } },
+        gull = { m.at { x = -56, y = -90, s = 1.3 }, m.pop(24, 52),
+                 { { 24 }, { 34, x = -120, y = 30, r = -360, ease = "out" }, { 52, x = -190, y = -130, ease = "in" } } },
         puff = m.spray { from = 24, count = 6, x = -50, y = -84, angle = -110, spread = 35, speed = 9 },
       },
     },

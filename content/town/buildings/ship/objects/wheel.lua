@@ -13,8 +13,10 @@ return object.define {
       name = "Hard a-port", level = 0, strength = 34, volume = 30, sound = "CARTOON SPIN", strike = 12, length = 54, mood = "dizzy",
       play = {
         wheel = { { 9, r = 50 }, { 30, r = -700, ease = "linear" }, { 48, r = 0, ease = "out" } },
-        helm = { { 13 }, { 22, x = -70, y = 36, ease = "in" }, { 30, x = -140, ease = "out" }, { 39, x = -60, ease = "in" }, { 44, x = -14, y = -34, ease = "out" }, { 48, rest = true, ease = "in" } },
-        post = m.wobble(13, 34, { skew = 12 }), puff = m.spray { from = 22, to = 32, count = 4, x = -90, y = -8, angle = 60, spread = 20, speed = 4, size = 0.7 },
+        helm = { { 13 }, { 22, x = -70, y = 36, ease = "in" }, { 30, x = -140, ease = "out" }, { 39, x = -60, ease = "in" },
+                 { 44, x = -14, y = -34, ease = "out" }, { 48, rest = true, ease = "in" } },
+        post = m.wobble(13, 34, { skew = 12 }),
+        puff = m.spray { from = 22, to = 32, count = 4, x = -90, y = -8, angle = 60, spread = 20, speed = 4, size = 0.7 },
       },
     },
     -- Every handle puts out a hand, and they all grab at once.
@@ -24,7 +26,8 @@ return object.define {
         helm = p.hold(16, 42, { y = -14 }, { s = 0.8 }),
         wheel = { { 14, r = -45 }, { 16 }, { 44, r = 90, ease = "linear" }, { 50 } },
         hands = m.copies(8, function(number)
-          return { p.emerge(15 + number % 2, 41, { s = 0.4 }), { { 1, r = 45 * number }, { 16 }, { 44, r = 45 * number + 135, ease = "linear" }, { 50 } } }
+          return { p.emerge(15 + number % 2, 41, { s = 0.4 }),
+                   { { 1, r = 45 * number }, { 16 }, { 44, r = 45 * number + 135, ease = "linear" }, { 50 } } }
         end),
         hand = m.sway(16, 44, { r = 22 }, 6),
       },

@@ -8,7 +8,8 @@ local function spatOut(from, height, turn)
   return function(frame)
     if frame < from then return end
     local t = math.min((frame - from) / 16, 1)
-    return { show = true, x = 145 * (1 - t), y = -120 * (1 - t) - 4 * height * t * (1 - t), r = turn * t, s = math.min(1, 0.4 + 3 * t) }
+    return { show = true, x = 145 * (1 - t), y = -120 * (1 - t) - 4 * height * t * (1 - t), r = turn * t,
+             s = math.min(1, 0.4 + 3 * t) }
   end
 end
 
