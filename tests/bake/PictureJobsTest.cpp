@@ -98,9 +98,10 @@ TEST_F(PictureJobsTest, ABigPictureIsTiledWithoutSeamsAndEqualTilesAreStoredOnce
     ASSERT_THAT(bake(assets), IsEmpty());
     const auto player = play(MoktoFormatter::getFromAmfFile("x.amf"), "x", "i");
 
-    EXPECT_EQ(player->graphic->numChildren(), 6 * 4 + 1)
+    // Of the rectangle's 6 by 4 tiles, those at its sides and corners have their clear rims cut off.
+    EXPECT_EQ(player->graphic->numChildren(), 8 + 12 * 2 + 4 * 3 + 1)
         << "the empty tiles between the two shapes are dropped";
-    EXPECT_LE(TextureManager::getTextureList("x", "i")->size(), 10u)
+    EXPECT_LE(TextureManager::getTextureList("x", "i")->size(), 1u + 4 * 2 + 4 * 3 + 1)
         << "middle, four sides, four corners, circle";
     for (const double zoom : {0.37, 1.0, 1.5, 2.13}) {
         const Bitmap shown = player->graphic->drawToBitmap(

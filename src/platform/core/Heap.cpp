@@ -2,9 +2,11 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 
 namespace qel {
 
@@ -24,6 +26,15 @@ void keepFreedMemory() {
         madvise(stretch, ADVISED_BYTES, MADV_HUGEPAGE);
         std::free(stretch);
     }
+#endif
+}
+
+void shedFreedMemoryAbove([[maybe_unused]] std::size_t bytes) {
+#ifdef __GLIBC__
+    std::size_t mappedPages = 0, heldPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> heldPages;
+    if (heldPages * sysconf(_SC_PAGESIZE) > bytes)
+        malloc_trim(INT_MAX); // The heap's end keeps its addresses, and so their advice.
 #endif
 }
 

@@ -17,7 +17,7 @@ constexpr int MAX_OPAQUE_SPLITS = 4;
 constexpr float MIN_OPAQUE_SHARE = 0.1f;
 
 /// In pixels. Smaller quads cost less to draw than to cut.
-constexpr float MIN_PANEL_AREA = 48 * 48;
+constexpr float MIN_PANEL_AREA = 40 * 40;
 
 /// A pixel whose middle is this close to an edge may be drawn or not, by the driver's rounding.
 constexpr float EDGE_DOUBT = 1.f / 128;

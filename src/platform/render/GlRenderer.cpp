@@ -20,6 +20,10 @@ constexpr GLushort QUAD_INDICES[] = {0, 1, 2, 2, 1, 3};
 /// As many as 16-bit indices reach; OpenGL ES 2 has no larger ones.
 constexpr std::size_t MAX_QUADS_PER_CALL = 0x10000 / DrawList::VERTICES_PER_QUAD;
 
+// Pages of many sizes leave gaps in the heap. They make the next load quicker, but must not pile up.
+constexpr int LARGE_PAGE_PIXELS = 2'000'000;
+constexpr std::size_t MEMORY_WORTH_KEEPING = 310'000'000;
+
 bool meetsProfile(GpuProfile profile) {
     if (profile == GpuProfile::ConstrainedBaseline)
         return !epoxy_is_desktop_gl() && epoxy_gl_version() >= 20;
@@ -111,9 +115,10 @@ GlRenderer::GlRenderer(GpuProfile profile, DxtUse dxtUse) {
         throw Error("The graphics driver's OpenGL is too old");
     _program = GlShader::build(profile);
     _projectionUniform = glGetUniformLocation(_program, GlShader::PROJECTION);
+    _drawsOnProcessor = drawsOnProcessor();
     _uploadsDxt = dxtUse != DxtUse::Never && epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc") &&
-                  !(dxtUse == DxtUse::WhereFast && drawsOnProcessor());
-    if (drawsOnProcessor()) // Its textures are on the heap.
+                  !(dxtUse == DxtUse::WhereFast && _drawsOnProcessor);
+    if (_drawsOnProcessor) // Its textures are on the heap.
         keepFreedMemory();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
 
@@ -159,6 +164,8 @@ void GlRenderer::prepare(TexturePage& page) {
     if (const GLenum fault = glGetError())
         throw Error(concat("The graphics driver refused a texture, with OpenGL error ", fault));
     page.moveToGpu(std::move(upload));
+    if (_drawsOnProcessor && page.width() * page.height() >= LARGE_PAGE_PIXELS)
+        shedFreedMemoryAbove(MEMORY_WORTH_KEEPING);
 }
 
 void GlRenderer::bind(TexturePage& page) {

@@ -41,6 +41,7 @@ private:
     void bind(TexturePage& page);
     void drawBatches(const DrawList& list, bool topRowFirst);
 
+    bool _drawsOnProcessor = false;
     bool _uploadsDxt = false;
     int _maxTextureSide = 0;
     unsigned _program = 0;

@@ -34,7 +34,7 @@ struct DrawListTest : testing::Test {
     }
 
     static constexpr Rect SMALL{0, 0, 5, 5};
-    static constexpr Rect LARGE{0, 0, 100, 20}; // Still too small to hide anything.
+    static constexpr Rect LARGE{0, 0, 100, 15}; // Still too small to hide anything.
 
     DrawList list;
     std::shared_ptr<TexturePage> page =

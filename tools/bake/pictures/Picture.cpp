@@ -1,5 +1,6 @@
 #include "bake/pictures/Picture.h"
 
+#include "bake/pictures/TileDivider.h"
 #include "platform/core/Error.h"
 
 #include <algorithm>
@@ -36,7 +37,14 @@ Box boxAround(const Rect& bounds, double resolution) {
 }
 
 bool Cutting::opaque() const {
-    return std::ranges::all_of(padded.pixels(), [](Colour pixel) { return pixel.a == 255; });
+    constexpr int UNSAMPLED = PADDING - MARGIN;
+    for (int y = UNSAMPLED; y < padded.height() - UNSAMPLED; ++y) {
+        for (int x = UNSAMPLED; x < padded.width() - UNSAMPLED; ++x) {
+            if (padded.at(x, y).a != 255)
+                return false;
+        }
+    }
+    return true;
 }
 
 Cutting Cutting::faded(double alpha) const {
@@ -113,12 +121,15 @@ std::vector<Cutting> Picture::tiles() const {
         return {whole()};
 
     std::vector<Cutting> tiles;
-    for (int y = _box.y; y < _box.bottom(); y += TILE_SIDE) {
-        for (int x = _box.x; x < _box.right(); x += TILE_SIDE) {
-            const Box tile = fromEdges(x, y, std::min(x + TILE_SIDE, _box.right()),
-                                       std::min(y + TILE_SIDE, _box.bottom()));
-            if (const Box painted = paintedPart(tile); !painted.empty())
-                tiles.push_back(cut(painted));
+    for (int y = 0; y < _box.height; y += TILE_SIDE) {
+        for (int x = 0; x < _box.width; x += TILE_SIDE) {
+            const Box tile{x, y, std::min(TILE_SIDE, _box.width - x), std::min(TILE_SIDE, _box.height - y)};
+            for (const Box& piece : divideTile(_pixels, tile, MARGIN)) {
+                const Box painted =
+                    paintedPart({_box.x + piece.x, _box.y + piece.y, piece.width, piece.height});
+                if (!painted.empty())
+                    tiles.push_back(cut(painted));
+            }
         }
     }
     std::ranges::stable_partition(tiles, &Cutting::opaque);

@@ -39,8 +39,8 @@ public:
     /// In one piece, without the empty margin.
     Cutting trimmed() const;
 
-    /// A big picture in tiles, each trimmed, without the empty ones, the opaque ones first so that they are
-    /// drawn in one batch. A small one is its only tile.
+    /// A big picture in tiles, divided and trimmed to leave out what is empty, the opaque ones first so that
+    /// they are drawn in one batch. A small one is its only tile.
     std::vector<Cutting> tiles() const;
 
 private:
