@@ -8,6 +8,7 @@
 #include "game/screens/TitleScreen.h"
 #include "game/screens/TownPlan.h"
 #include "game/town/buildings/Building.h"
+#include "playthrough/Setting.h"
 #include "support/ChildProcess.h"
 #include "support/Folders.h"
 #include "support/Tour.h"
@@ -32,12 +33,6 @@ std::ostream& operator<<(std::ostream& out, const Game& game) {
     return out << game.style << game.build;
 }
 
-/// QEL_SEED is added to every seed, for trying many more games than these.
-std::uint64_t shifted(std::uint64_t seed) {
-    const char* shift = std::getenv("QEL_SEED");
-    return seed + (shift ? std::stoull(shift) : 0);
-}
-
 /// What a style earns whatever the luck. Together they are all ten.
 std::vector<std::string> achievementsOf(Style style) {
     switch (style) {
@@ -56,7 +51,8 @@ std::vector<std::string> achievementsOf(Style style) {
 /// One run of the program, with a player at the controls.
 struct Sitting {
     Sitting(const Game& played, const TempFolder& storage)
-        : game(played.build, {.seed = shifted(played.seed), .storageFolder = storage.path()}),
+        : game(played.build,
+               {.seed = played.seed + setting("QEL_PLAYER_SEED", 0), .storageFolder = storage.path()}),
           player(game, pilot, played.style) {}
     ~Sitting() { EXPECT_THAT(game.gaps, IsEmpty()); }
 

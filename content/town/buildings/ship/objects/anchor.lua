@@ -22,7 +22,7 @@ return object.define {
     },
     -- It weighs itself, and swims off through the air as a manta ray.
     object.power {
-      name = "Anchors away", level = 60, strength = 94, volume = 100, sound = "SHORT GHOST REACH", strike = 16, length = 66,
+      name = "Anchors away", level = 60, strength = 80, volume = 60, sound = "SHORT GHOST REACH", strike = 16, length = 66,
       play = {
         all = { { 12, sy = 0.8, sx = 1.1 }, { 19, y = -90, sy = 1, sx = 1, ease = "out" }, { 32, x = 120, y = -60, r = 24 },
                 { 46, x = 10, y = -110, r = -22 }, { 53, x = 0, r = 0 }, { 58, y = 0, ease = "in" } },

@@ -35,7 +35,7 @@ return object.define {
     },
     -- She sails out at last, and fires on her captain.
     object.power {
-      name = "Mutiny", level = 55, strength = 83, volume = 78, sound = "SMASH CRACK", strike = 32, length = 68,
+      name = "Mutiny", level = 55, strength = 92, volume = 100, sound = "SMASH CRACK", strike = 32, length = 68,
       play = {
         cork = p.hold(7, 60, { x = 20, y = 34, r = 90 }), bottle = p.hold(32, 50, { x = -16, r = -8 }),
         model = { { 5 }, { 11, x = 62, y = -10, s = 0.5, ease = "in" }, { 12, show = false }, { 58, show = true },

@@ -25,7 +25,7 @@ return object.define {
     },
     -- It rears up as a brass dragon.
     object.power {
-      name = "Fire at will", level = 30, strength = 62, volume = 62, sound = "FIRE BOIL", strike = 20, length = 62,
+      name = "Fire at will", level = 50, strength = 90, volume = 100, sound = "FIRE BOIL", strike = 20, length = 62,
       play = {
         all = p.hold(20, 44, { x = -22 }),
         barrel = { { 14, r = -38, y = -12 }, { 17 }, { 21, r = -8, x = 8, ease = "in" }, { 46, r = -16 }, { 54, rest = true } },

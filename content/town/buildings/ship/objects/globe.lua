@@ -22,7 +22,7 @@ return object.define {
     },
     -- The world is the shell of a snapping turtle.
     object.power {
-      name = "Turn turtle", level = 50, strength = 88, volume = 100, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
+      name = "Turn turtle", level = 30, strength = 58, volume = 45, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
       play = {
         world = { { 8, sx = 1.25, sy = 0.85 }, { 18 }, { 25, x = -70, y = -30 }, { 44, x = -90, y = -60 }, { 56, rest = true } },
         turtle = { m.pop(8, 55), { { 18 }, { 25, x = -70, y = -30 }, { 44, x = -90, y = -60 }, { 56, rest = true } } },
