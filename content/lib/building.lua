@@ -99,4 +99,10 @@ function building.data(path)
   return data
 end
 
+--- Where the plan and the objects of its data are written, for the bake's checks to point at.
+function building.sources(path)
+  local plan = shape.of(path)
+  return { where = plan.where, objects = placedObjects(plan) }
+end
+
 return building

@@ -1,5 +1,6 @@
 #include "bake/core/Bakery.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,33 @@ TEST_F(BakeryTest, AJobThatStopsHalfWayIsNotTakenForFinished) {
     jobs[0] = whole;
     EXPECT_EQ(bake(), 1);
     EXPECT_EQ(asText(Workspace(folders).readAsset("out/a.txt")), "one");
+}
+
+TEST_F(BakeryTest, AFileHasOneMakerButMayPassToAnother) {
+    // Each job makes the file that its source names.
+    jobs.clear();
+    const int count = 64;
+    const auto name = [&](int job, int file) {
+        content.write(concat("job", job), concat("out/", file % count));
+    };
+    for (int job = 0; job < count; ++job) {
+        jobs.push_back({concat("job", job), "1", [job](JobContext& context) {
+                            context.writeAsset(context.readSource(concat("job", job)), asBytes("made"));
+                        }});
+        name(job, job);
+    }
+    ASSERT_EQ(bake(), count);
+
+    for (int job = 0; job < count; ++job)
+        name(job, job + count / 2);
+    EXPECT_EQ(bake(), count);
+    EXPECT_EQ(std::ssize(outputs()), count) << "a job cleared away a file that had become another's";
+
+    name(1, count / 2);
+    EXPECT_THAT(runJobs(jobs, folders, progress).errors, ElementsAre("job0 and job1 both make out/32"));
+    name(1, 1 + count / 2);
+    EXPECT_EQ(bake(), 2);
+    EXPECT_EQ(std::ssize(outputs()), count);
 }
 
 TEST_F(BakeryTest, TheResultsOfARemovedSourceGo) {

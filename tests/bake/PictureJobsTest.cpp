@@ -1,11 +1,14 @@
 #include "bake/pictures/PictureJobs.h"
 #include "bake/core/Bakery.h"
+#include "bake/pictures/TownChecks.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/sources/FileAssetSource.h"
 #include "framework/texture/TextureManager.h"
 #include "game/town/buildings/BuildingData.h"
+#include "game/town/ghosts/Ghost.h"
 #include "mokto/export/MoktoFormatter.h"
 #include "mokto/player/MoktoPlayer.h"
+#include "platform/core/Error.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "support/Folders.h"
@@ -44,6 +47,11 @@ const std::string POT_DRAWING = R"(<svg class="ink">
 <g id="lid"><circle cy="-44.4" r="9" fill="brass"/></g>
 <circle id="face" cy="-20" r="1"/></svg>)";
 
+/// One replacement in a file of the hut, and what the bake must say of it.
+struct Fault {
+    std::string file, original, from, to, message;
+};
+
 /// A small content folder on the real library.
 class PictureJobsTest : public testing::Test {
 protected:
@@ -64,6 +72,12 @@ protected:
         content.write(HUT + "outside.svg", "<svg/>");
         content.write(HUT + "objects/pot.lua", POT);
         content.write(HUT + "objects/pot.svg", POT_DRAWING);
+    }
+
+    void addHutWith(const Fault& fault) {
+        addHut();
+        std::string text = fault.original;
+        content.write(HUT + fault.file, text.replace(text.find(fault.from), fault.from.size(), fault.to));
     }
 
     void addClip(const std::string& timeline) {
@@ -180,26 +194,65 @@ TEST_F(PictureJobsTest, TheSameSourcesGiveTheSameBytes) {
 }
 
 TEST_F(PictureJobsTest, RefusesBadContentAndSaysWhere) {
-    const struct {
-        std::string file, original, from, to, message;
-    } cases[] = {
+    const Fault faults[] = {
         {"objects/pot.svg", POT_DRAWING, "brass", "brasss",
          "pot.svg:3: the palette has no colour \"brasss\""},
         {"objects/pot.svg", POT_DRAWING, "</g>", "", "pot.svg:4: "},
+        {"objects/pot.svg", POT_DRAWING, "</g>", "<text>Tea</text></g>", "pot.svg:3: text needs a font"},
+        {"objects/pot.svg", POT_DRAWING, "</g>", "<text font-family='Nowhere'>Tea</text></g>",
+         "pot.svg:3: the font \"Nowhere\" is not installed"},
         {"objects/pot.lua", POT, "lid =", "lib =", "pot.lua:3: track 'lib': the drawing has no such piece"},
         {"objects/pot.lua", POT, "y = -20", "up = 20", "pot.lua:3: track 'lid': a key has no field 'up'"},
         {"objects/pot.lua", POT, "BUBBLES", "BUBBLE", "pot.lua:3: there is no sound \"BUBBLE\""},
         {"objects/pot.lua", POT, "id = 7", "id = 700", "plan.lua:2: "},
         {"objects/pot.lua", POT, "level = 0", "level = 9", "plan.lua:4: a room that people visit needs"},
         {"plan.lua", PLAN, "doorways =", "unused =", "plan.lua:5: nobody can walk here"},
+        {"plan.lua", PLAN, "shed", "hall", "plan.lua:5: a room needs a name of its own"},
         {"plan.lua", PLAN, "left = 524", "left = 510",
          "plan.lua:5: this room must be at least 20 from 'hall'"},
     };
-    for (const auto& [file, original, from, to, message] : cases) {
-        addHut();
-        content.write(HUT + file, std::string(original).replace(original.find(from), from.size(), to));
-        EXPECT_THAT(bake(assets), testing::Contains(HasSubstr(message))) << to;
+    for (const Fault& fault : faults) {
+        addHutWith(fault);
+        EXPECT_THAT(bake(assets), testing::Contains(HasSubstr(fault.message))) << fault.to;
     }
+}
+
+TEST_F(PictureJobsTest, RefusesABuildingThatLacksWhatTheGameCountsOn) {
+    const std::string hud = R"(local clip = require "lib.clip"
+        local function named(name, inner) return clip.group(clip.place(inner, { name = name })) end
+        local captions = clip.labelled { { "Boil", {} } }
+        return { file = "town/hud/hud", clips = { { prefix = "h", file = "town/hud/hud.amf",
+                 timeline = named("bottom", named("power1", named("nameText", captions))) } } })";
+    content.write("town/hud/atlas.lua", hud);
+    assets.write("mp3/sfx/hauntables/BUBBLES.mp3", "");
+    BuildingPlan plan{.name = "hut", .manVoices = {"Posh"}, .doorSounds = {{"door_2_40", "WoodDoor"}}};
+    const auto complaint = [&]() -> std::string {
+        EXPECT_THAT(bake(assets), IsEmpty());
+        Workspace workspace({content.path(), assets.path()});
+        try {
+            checkBuilding(workspace, plan, HUT + "plan.lua");
+            return "";
+        } catch (const Error& error) {
+            return error.what();
+        }
+    };
+
+    const Fault faults[] = {
+        {"plan.lua", PLAN, "exits =", "unused =", "plan.lua:2: people need an exit"},
+        {"plan.lua", PLAN, "windows =", "unused =", "plan.lua:2: people need a window"},
+        {"plan.lua", PLAN, "2, 40", "2, 41", "plan.lua:2: no doorway is door_2_40"},
+        {"objects/pot.lua", POT, "BUBBLES", "CARTOON SPIN", "pot.lua:3: no recipe makes the sound"},
+        {"objects/pot.lua", POT, "Boil", "Stew", "pot.lua:3: the head-up display has no caption \"Stew\""},
+    };
+    for (const Fault& fault : faults) {
+        addHutWith(fault);
+        EXPECT_THAT(complaint(), HasSubstr(fault.message));
+    }
+
+    addHut();
+    EXPECT_EQ(complaint(), "");
+    plan.specialsList = {Ghost::GHOST_NURSE};
+    EXPECT_THAT(complaint(), HasSubstr("plan.lua:2: the special \"nurse\" is missing"));
 }
 
 } // namespace

@@ -61,15 +61,19 @@ void bakeJobs(const Folders& folders, const std::vector<std::string>& prefixes) 
         throw Error("the content was refused");
 }
 
-/// Bakes what a preview shows, then draws it. Answers false for an unknown option or too few arguments.
+/// Bakes what a preview shows, then draws it. Answers false for an unknown option or unfit arguments.
 bool preview(const Folders& folders, const std::string& option, const std::string& output,
              const std::vector<std::string>& subjects) {
     const std::string buildings = "town/buildings/";
     const Previews previews(folders, output);
     if (option == "--strips") {
         std::vector<std::string> scripts;
-        for (std::string subject : subjects)
-            scripts.push_back(buildings + subject.replace(subject.find('/'), 1, "/objects/") + ".lua");
+        for (std::string subject : subjects) {
+            const std::size_t slash = subject.find('/');
+            if (slash == std::string::npos)
+                return false;
+            scripts.push_back(buildings + subject.replace(slash, 1, "/objects/") + ".lua");
+        }
         bakeJobs(folders, scripts);
         previews.strips(scripts);
     } else if (option == "--special" && subjects.size() == 2) {
@@ -79,7 +83,8 @@ bool preview(const Folders& folders, const std::string& option, const std::strin
         const std::string objects = buildings + subjects[0] + "/objects/";
         bakeJobs(folders, {objects});
         previews.contactSheet(listFiles(folders.content, objects, ".lua"));
-    } else if (option == "--building" || option == "--plan") {
+    } else if ((option == "--building" || option == "--plan") &&
+               (subjects.size() == 1 || subjects.size() == 5)) {
         std::optional<Rect> area;
         if (subjects.size() == 5)
             area = {std::stod(subjects[1]), std::stod(subjects[2]), std::stod(subjects[3]),
@@ -107,11 +112,13 @@ int main(int argc, char** argv) try {
 
     if (arguments.empty() || !arguments[0].starts_with("-"))
         bakeJobs(folders, arguments);
+    else if (arguments[0] == "--help")
+        std::cout << USAGE;
     else if (arguments.size() == 2 && arguments[0] == "--from")
         bakeJobs({arguments[1], folders.assets}, {});
     else if (arguments.size() < 3 ||
              !preview(folders, arguments[0], arguments[1], {arguments.begin() + 2, arguments.end()}))
-        throw Error(USAGE);
+        throw Error("these arguments are not understood; see qel-bake --help");
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "qel-bake: " << error.what() << '\n';

@@ -8,6 +8,7 @@ shape.SHELF = 8
 shape.DOORWAY = 196      -- its height
 
 local MOST_ROOMS, HEADROOM = 10, 150
+local STAIRS_KINDS = { front = true, back = true, ladder = true }
 
 function shape.check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -30,6 +31,7 @@ local function measureRooms(plan)
       local gap = math.max(room.left - other.right, other.left - room.right, room.top - other.floor, other.top - room.floor)
       shape.check(gap >= shape.THINNEST_WALL, room, "this room must be at least %d from '%s'", shape.THINNEST_WALL, other.name)
     end
+    shape.check(room.name and not plan.named[room.name], room, "a room needs a name of its own")
     plan.named[room.name] = room
   end
 end
@@ -71,7 +73,7 @@ end
 local function measureStairs(plan)
   for _, stairs in ipairs(plan.stairs or {}) do
     stairs.kind = stairs.kind or "front"
-    shape.check(("front back ladder"):find(stairs.kind), stairs, 'a kind of stairs is "front", "back" or "ladder"')
+    shape.check(STAIRS_KINDS[stairs.kind], stairs, 'a kind of stairs is "front", "back" or "ladder"')
     local function foot(place)
       local room = shape.room(plan, place[1], stairs)
       shape.check(place[2] > 0 and place[2] < room.width, stairs, "these stairs end outside '%s'", room.name)

@@ -22,12 +22,12 @@ std::shared_ptr<void> makeRecord() {
     return std::make_shared<T>();
 }
 
+template <class T>
+concept TakesAnyAlias = Record<T>::readUnderAnyAlias;
+
 template <IsRecord T>
-inline constexpr Binding bindingOf{Record<T>::alias, requires {Record<T>::readUnderAnyAlias;
-} // namespace qel::amf
-, Record<T>::members, sizeof(T), &makeRecord<T>
-}
-;
+inline constexpr Binding bindingOf{Record<T>::alias, TakesAnyAlias<T>, Record<T>::members, sizeof(T),
+                                   &makeRecord<T>};
 
 /// How a C++ type is stored: `read` is given a value that is not null, and `write` writes one value.
 /// A type with an `itemAlias` makes its lists typed vectors; other lists are arrays.

@@ -14,7 +14,7 @@ struct BakeResult {
 };
 
 /// Runs the jobs that are out of date, stage by stage and on every core, and reports each to `progress`.
-/// A job that fails stops no other.
+/// A job that fails stops no other. Two jobs that write one file are both refused.
 BakeResult runJobs(std::vector<Job> jobs, const Folders& folders, std::ostream& progress);
 
 /// Deletes from the asset tree whatever none of the jobs made: the results of sources that are gone.

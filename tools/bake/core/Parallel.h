@@ -6,7 +6,7 @@
 namespace qel::bake {
 
 /// Calls `work` with every index below `count`, lowest first, spread over the cores, and waits for all.
-/// The first exception thrown is thrown again here.
+/// If any of them throws, one of the exceptions is thrown again here.
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
 } // namespace qel::bake

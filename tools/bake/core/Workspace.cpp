@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace qel::bake {
 namespace fs = std::filesystem;
@@ -48,7 +49,9 @@ std::vector<std::string> listFiles(const fs::path& root, const std::string& fold
 void writeWhole(const fs::path& path, ByteView bytes) {
     if (path.has_parent_path())
         fs::create_directories(path.parent_path());
-    const fs::path unfinished = fs::path(path) += ".part";
+    // Named after the thread, so that two jobs which are given one file by mistake do not mix their bytes.
+    const fs::path unfinished = fs::path(path) +=
+        concat(".part", std::hash<std::thread::id>{}(std::this_thread::get_id()));
     std::ofstream file(unfinished, std::ios::binary);
     file << asText(bytes);
     file.close();
@@ -84,7 +87,8 @@ std::string Workspace::readSource(const std::string& path) {
     auto contents = readWhole(_folders.content / path);
     if (!contents)
         throw Error("there is no such source").inFile(path);
-    _stamp["source\t" + path] = hashOf(*contents);
+    // The first reading counts, so that a source saved while the job runs makes it run again.
+    _stamp.try_emplace("source\t" + path, hashOf(*contents));
     return std::move(*contents);
 }
 

@@ -8,8 +8,10 @@ namespace qel::bake {
 /// Writes an atlas and its clips from a script's description:
 ///
 ///     { file = "screens/title/title",
-///       clips = { { prefix = "ti", timeline = ..., file = "screens/title/title.amf", reserve = { ti2 =
-///       picture } } }, textures = { box = picture }, files = { ["loading/loading.png"] = picture } }
+///       clips = { { prefix = "ti", timeline = ..., file = "screens/title/title.amf",
+///                   reserve = { ti2 = picture } } },
+///       textures = { box = picture },
+///       files = { ["loading/loading.png"] = picture } }
 ///
 /// A clip with `keep = name` in place of `file` is stored at `keptClip(name)`, for a building's data; with
 /// neither, only its images are wanted. `reserve` pins pictures to numbers of the clip's own list.

@@ -1,5 +1,6 @@
 #include "bake/pictures/Drawing.h"
 
+#include "bake/pictures/Raster.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
@@ -121,7 +122,22 @@ private:
         return colour->second;
     }
 
+    /// The machine's own choice of font would make the pictures differ from one machine to the next.
+    void checkFont(pugi::xml_node text) const {
+        for (pugi::xml_node node = text; node; node = node.parent()) {
+            const Attributes attributes = attributesOf(node);
+            if (const auto family = attributes.find("font-family"); family != attributes.end()) {
+                if (!hasFont(family->second))
+                    fail(text.offset_debug(), "the font \"" + family->second + "\" is not installed");
+                return;
+            }
+        }
+        fail(text.offset_debug(), "text needs a font, from a class such as \"label\"");
+    }
+
     std::string openingTag(pugi::xml_node node, Needs& needs) {
+        if (std::string_view(node.name()) == "text")
+            checkFont(node);
         const bool isRoot = node == _document.document_element();
         std::string tag = concat("<", isRoot ? "g" : node.name());
         for (const auto& [key, value] : attributesOf(node)) {

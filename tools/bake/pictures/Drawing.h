@@ -33,7 +33,7 @@ struct Piece {
 };
 
 /// Cuts an SVG file into its pieces. Throws `Error` with `name` and the line for bad XML, an id used twice
-/// and an unknown colour, class or reference.
+/// and an unknown colour, class, font or reference.
 Piece parseDrawing(std::string_view svg, const std::string& name, const HouseStyle& style);
 
 } // namespace qel::bake

@@ -40,11 +40,12 @@ void addBuilding(std::vector<Job>& jobs, const std::string& path) {
                                     {path, atlas}));
     jobs.push_back(
         describedJob(folder + "/data", OBJECT_COST, writeBuilding, "lib.building", "data", {path}));
+    jobs.back().toolVersion = toolVersion::data;
     jobs.back().stage = 1;
 
     if (plan != town.end()) {
-        const auto check = [plan](JobContext& context) { checkBuilding(context, *plan); };
-        jobs.push_back({"check/" + plan->name, toolVersion::pictures, check, 2});
+        const auto check = [plan, path](JobContext& context) { checkBuilding(context, *plan, path); };
+        jobs.push_back({"check/" + plan->name, toolVersion::data, check, 2});
     }
 }
 

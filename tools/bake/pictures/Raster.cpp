@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <cstring>
 
@@ -33,9 +34,7 @@ Handle open(const std::string& fragments, int width, int height, const std::stri
     return handle;
 }
 
-} // namespace
-
-static std::pair<Rect, Rect> inkAndShapeBounds(const std::string& fragments) {
+std::pair<Rect, Rect> inkAndShapeBounds(const std::string& fragments) {
     const RsvgRectangle viewport{0, 0, 100, 100};
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
@@ -43,6 +42,12 @@ static std::pair<Rect, Rect> inkAndShapeBounds(const std::string& fragments) {
                                             &ink, &logical, &error))
         fail(error);
     return {{ink.x, ink.y, ink.width, ink.height}, {logical.x, logical.y, logical.width, logical.height}};
+}
+
+} // namespace
+
+bool hasFont(const std::string& family) {
+    return pango_font_map_get_family(pango_cairo_font_map_get_default(), family.c_str()) != nullptr;
 }
 
 Rect inkBounds(const std::string& fragments) {

@@ -32,4 +32,7 @@ Rect shapeBounds(const std::string& fragments);
 /// Paints the fragments with `resolution` pixels to a unit and answers the pixels within `box`.
 Bitmap rasterise(const std::string& fragments, double resolution, const Box& box);
 
+/// Whether a font family is installed. Text in one that is not would be drawn in another, without a word.
+bool hasFont(const std::string& family);
+
 } // namespace qel::bake

@@ -1,6 +1,7 @@
 #include "bake/pictures/TownChecks.h"
 
 #include "bake/pictures/BuildingWriter.h"
+#include "bake/pictures/DrawingScript.h"
 #include "game/screens/ScreenAtlases.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/ghosts/GhostRoster.h"
@@ -79,37 +80,42 @@ void checkSpecial(const BuildingData& data, const RosterEntry& ghost) {
             concat("object ", ghost.hauntableTrigger, " must be in the ", name, "'s room"));
 }
 
-void checkObject(const HauntableData& kind, const MoktoClip& hud, const std::vector<std::string>& sounds) {
-    const std::string object = concat("object ", kind.hauntableID);
-    require(kind.hauntableID <= atlases::LAST_HAUNTABLE && kind.hauntableID != atlases::UNUSED_HAUNTABLE,
-            "the game has no atlas for " + object);
-    const auto requireSound = [&](const std::string& name) {
-        require(name.empty() || std::ranges::binary_search(sounds, "mp3/sfx/hauntables/" + name + ".mp3"),
-                object + " needs the sound \"" + name + "\"");
+void checkObject(const HauntableData& kind, const LuaValue& source, const MoktoClip& hud,
+                 const std::vector<std::string>& sounds) {
+    if (kind.hauntableID > atlases::LAST_HAUNTABLE || kind.hauntableID == atlases::UNUSED_HAUNTABLE)
+        source.fail(concat("the game has no atlas for object ", kind.hauntableID));
+    const auto checkSound = [&](const std::string& name, const LuaValue& user) {
+        if (!name.empty() && !std::ranges::binary_search(sounds, "mp3/sfx/hauntables/" + name + ".mp3"))
+            user.fail("no recipe makes the sound \"" + name + "\"");
     };
-    requireSound(kind.moveSound);
+    checkSound(kind.moveSound, source);
     for (const HauntPower& power : kind.powers) {
-        requireSound(power.sound);
-        require(hasLabel(hud, concat("bottom.power", power.powerID, ".nameText"), power.powerName),
-                "the head-up display has no caption \"" + power.powerName + "\" for " + object);
+        const LuaValue powerSource = source["powers"][power.powerID];
+        checkSound(power.sound, powerSource);
+        if (!hasLabel(hud, concat("bottom.power", power.powerID, ".nameText"), power.powerName))
+            powerSource.fail("the head-up display has no caption \"" + power.powerName + "\"");
     }
 }
 
 } // namespace
 
-void checkBuilding(JobContext& context, const BuildingPlan& plan) {
+void checkBuilding(JobContext& context, const BuildingPlan& plan, const std::string& planScript) {
     const BuildingData data =
         BuildingData::getFromAmfBytes(context.readAsset("amf/" + buildingDataID(plan.name)));
     const auto hud = MoktoFormatter::getFromAmfBytes(context.readAsset("amf/town/hud/hud.amf"));
     const std::vector<std::string> sounds = context.listAssets("mp3/sfx/hauntables", ".mp3");
+    DrawingScript script(context);
+    const LuaValue sources = script.call("lib.building", "sources", {planScript});
+
+    int number = 0;
+    for (const HauntableData& kind : data.hauntables)
+        checkObject(kind, sources["objects"][++number], *hud, sounds);
     try {
         checkWays(data, plan);
         for (const int id : plan.specialsList)
             checkSpecial(data, *std::ranges::find(GHOST_ROSTER, id, &RosterEntry::id));
-        for (const HauntableData& kind : data.hauntables)
-            checkObject(kind, *hud, sounds);
     } catch (const Error& error) {
-        throw error.inFile("town/buildings/" + plan.name + "/plan.lua");
+        sources.fail(error.what());
     }
 }
 

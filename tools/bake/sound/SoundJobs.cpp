@@ -90,7 +90,7 @@ std::vector<Job> soundJobs(JobContext& sources) {
                             .cost = entry["cost"].number()});
         }
     }
-    jobs.push_back({.name = "sound/cache", .toolVersion = toolVersion::sound, .run = bakeCache, .stage = 1});
+    jobs.push_back({.name = "sound/cache", .toolVersion = toolVersion::data, .run = bakeCache, .stage = 1});
     return jobs;
 }
 
