@@ -1,5 +1,5 @@
 // The slowest frame of getting into an object, of starting its power and of leaving it, for every object of
-// the town. Textures are read and uploaded, and saves reach the disk, within the frames that are timed.
+// the town. Textures are read and uploaded, and saves are made, within the frames that are timed.
 
 #include "game/data/BuildingStats.h"
 #include "game/screens/TownPlan.h"

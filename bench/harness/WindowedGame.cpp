@@ -6,7 +6,8 @@ namespace qel::bench {
 namespace {
 
 HeadlessOptions drawingInto(SdlWindow& window) {
-    return {.createRenderer = [&window](const auto& profiles) { return window.createRenderer(profiles); }};
+    return {.savesInBackground = true,
+            .createRenderer = [&window](const auto& profiles) { return window.createRenderer(profiles); }};
 }
 
 } // namespace

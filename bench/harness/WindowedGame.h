@@ -6,7 +6,8 @@
 namespace qel::bench {
 
 /// The desktop game on a clock that the benchmark moves, with its textures and its picture in a real window.
-/// What the shipped game leaves to other threads is done within the frames, so it counts in their times.
+/// It saves as the shipped game does. Textures, which that may decode on other threads, are decoded within
+/// the frames and count in their times.
 class WindowedGame : private SdlWindow, public test::RealGame {
 public:
     WindowedGame();

@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/storage/LocalStore.h"
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +45,8 @@ void Host::post(std::function<void()> callback) {
 void Host::runPending() {
     _timers.run(now());
     audio().poll();
+    for (const auto& [name, store] : _stores)
+        store->poll();
 }
 
 void Host::runFrame() {
@@ -57,6 +60,7 @@ void Host::releaseGame() {
     _timers.clear();
     *_stage = {};
     _renderer.reset();
+    _stores.clear();
 }
 
 void Host::startGraphics(const std::vector<GpuProfile>& profiles, std::function<void()> onRootCreated) {

@@ -108,6 +108,8 @@ public:
     const std::filesystem::path& applicationFolder() const { return _applicationFolder; }
     /// Where the player's data goes. It may not exist before the first write.
     const std::filesystem::path& storageFolder() const { return _storageFolder; }
+    /// Whether stores opened from now on are written off the game's thread: a disk can take frames to sync.
+    bool savesInBackground = false;
 
 protected:
     Host(std::filesystem::path applicationFolder, std::filesystem::path storageFolder, PadLayout padLayout);

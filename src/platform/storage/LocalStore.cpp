@@ -5,6 +5,8 @@
 #include "platform/host/Host.h"
 #include "platform/storage/Files.h"
 
+#include <utility>
+
 namespace qel {
 namespace {
 
@@ -16,11 +18,12 @@ LocalStore& LocalStore::open(const std::string& name) {
     Host& host = Host::current();
     std::shared_ptr<LocalStore>& store = host._stores[name];
     if (!store)
-        store.reset(new LocalStore(host.storageFolder() / (name + EXTENSION)));
+        store.reset(new LocalStore(host.storageFolder() / (name + EXTENSION), host.savesInBackground));
     return *store;
 }
 
-LocalStore::LocalStore(std::filesystem::path file) : _file(std::move(file)) {
+LocalStore::LocalStore(std::filesystem::path file, bool inBackground)
+    : _file(std::move(file)), _inBackground(inBackground) {
     try {
         const std::optional<Bytes> stored = files::read(_file);
         if (!stored)
@@ -34,6 +37,13 @@ LocalStore::LocalStore(std::filesystem::path file) : _file(std::move(file)) {
     }
 }
 
+LocalStore::~LocalStore() {
+    finishWriting();
+    _inBackground = false;
+    if (_flushWaits)
+        flush();
+}
+
 const amf::Value* LocalStore::find(const std::string& property) const {
     return _properties.find(property);
 }
@@ -44,19 +54,45 @@ void LocalStore::set(const std::string& property, amf::Value value) {
 }
 
 bool LocalStore::flush() {
-    if (!_changed)
+    _flushWaits = _changed && _writing.valid();
+    if (!_changed || _flushWaits)
         return true;
+    // Moving a file aside is rare and is logged, so it stays on this thread.
+    const bool later = _inBackground && !_mustMoveAside;
+    startWriting(later ? std::launch::async : std::launch::deferred);
+    return later || finishWriting();
+}
+
+void LocalStore::poll() {
+    if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        finishWriting();
+    if (_flushWaits)
+        flush();
+}
+
+void LocalStore::startWriting(std::launch when) {
+    _changed = false;
+    _writing = std::async(when, [this, contents = amf::encode(amf::Value(_properties))] {
+        if (_mustMoveAside)
+            moveFileAside();
+        files::write(_file, contents);
+    });
+}
+
+bool LocalStore::finishWriting() {
     try {
-        moveFileAside();
-        files::write(_file, amf::encode(amf::Value(_properties)));
-        _changed = false;
+        if (_writing.valid())
+            _writing.get();
+        return true;
     } catch (const Error& error) {
         logLine("[LocalStore.flush] Failed to save:", error.what());
+        _changed = true;
+        return false;
     }
-    return !_changed;
 }
 
 void LocalStore::setAside(std::string_view reason) {
+    finishWriting();
     logLine(concat("[LocalStore.setAside] Cannot use ", _file.string(), ": ", reason));
     _properties = {};
     _changed = false;

@@ -39,6 +39,23 @@ TEST_F(LocalStoreTest, KeepsWhatWasFlushedForTheNextRun) {
     EXPECT_EQ(best(restart()), 0.5);
 }
 
+TEST_F(LocalStoreTest, InTheBackgroundAFailureIsReportedAndTheLastFlushOutlastsTheHost) {
+    host.emplace(HeadlessOptions{.storageFolder = storage, .savesInBackground = true});
+    LocalStore& store = LocalStore::open("scores");
+    folder.write("data", "a file where the folder should be");
+    store.set("best", 0);
+    store.flush();
+    while (!host->logged("Failed to save"))
+        host->runFrames();
+
+    files::remove(storage);
+    for (int score = 1; score <= 20; ++score) {
+        store.set("best", score);
+        store.flush();
+    }
+    EXPECT_EQ(best(restart()), 20);
+}
+
 TEST_F(LocalStoreTest, AnUnreadableFileIsKeptAsideAndReported) {
     amf::Object object;
     object.set("best", 0.5);

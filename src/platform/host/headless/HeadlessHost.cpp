@@ -37,6 +37,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::filesystem::path
       _options(options), _scratchFolder(std::move(scratchFolder)),
       _audio(std::make_unique<RecordingOutput>([this] { return _now; })),
       _drawList(std::make_unique<DrawList>()) {
+    savesInBackground = options.savesInBackground;
     Random::seed(options.seed);
     setLogSink([this](std::string_view line) { _logLines.emplace_back(line); });
     setStageSize(static_cast<int>(_windowBounds.width), static_cast<int>(_windowBounds.height));

@@ -25,6 +25,8 @@ struct HeadlessOptions {
     int screenHeight = 720;
     /// How long background work takes by the host's clock, in milliseconds.
     double backgroundTime = 0;
+    /// As the real host does. Otherwise a store is on the disk when its flush returns.
+    bool savesInBackground = false;
     /// Empty: the software renderer. With another, `screenshot` may no longer find the pixels in memory.
     std::function<std::unique_ptr<Renderer>(const std::vector<GpuProfile>&)> createRenderer;
 };

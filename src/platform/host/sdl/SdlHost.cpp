@@ -38,6 +38,7 @@ SdlHost::SdlHost(const HostOptions& options)
     : Host(findApplicationFolder(), findStorageFolder(), options.padLayout), _frameRate(options.frameRate),
       _audio([this] { return now(); }), _padsSupported(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0),
       _resizeWatcher(_window.bounds()) {
+    savesInBackground = true;
     fitStageToWindow();
     for (int index = 0; _padsSupported && index < SDL_NumJoysticks(); ++index)
         openPad(index);
