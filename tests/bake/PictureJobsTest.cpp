@@ -180,6 +180,16 @@ TEST_F(PictureJobsTest, APlanGivesTheGraphTheBodiesAndObjectsThatRestOnTheirStil
     EXPECT_EQ(astray, 0);
 }
 
+TEST_F(PictureJobsTest, RefusesAnAtlasOrAClipThatLacksWhatTheGameAsksForByName) {
+    content.write("a/atlas.lua", R"(local dot = require("lib.svg").picture '<circle r="4"/>'
+        return { file = "town/skygroundsigns/skygroundsigns", textures = { sky = dot } })");
+    content.write("b/atlas.lua", R"(local clip = require "lib.clip"
+        local people = clip.timeline({ {} }, { adult = 1 })
+        return { file = "b", clips = { { prefix = "p", file = "town/people/people.amf", timeline = people } } })");
+    EXPECT_THAT(bake(assets), ElementsAre(HasSubstr("a/atlas.lua: the game needs the texture \"ground\""),
+                                          HasSubstr("b/atlas.lua:2: the game needs the label \"child\"")));
+}
+
 TEST_F(PictureJobsTest, TheSameSourcesGiveTheSameBytes) {
     addHut();
     const test::TempFolder again;
@@ -220,9 +230,11 @@ TEST_F(PictureJobsTest, RefusesBadContentAndSaysWhere) {
 TEST_F(PictureJobsTest, RefusesABuildingThatLacksWhatTheGameCountsOn) {
     const std::string hud = R"(local clip = require "lib.clip"
         local function named(name, inner) return clip.group(clip.place(inner, { name = name })) end
-        local captions = clip.labelled { { "Boil", {} } }
-        return { file = "town/hud/hud", clips = { { prefix = "h", file = "town/hud/hud.amf",
-                 timeline = named("bottom", named("power1", named("nameText", captions))) } } })";
+        local captions = clip.labelled { { "Boil", {} }, { "MOVE", {} } }
+        local slot = named("nameText", captions)
+        local bottom = clip.group { clip.place(slot, { name = "power1" }), clip.place(slot, { name = "power3" }) }
+        return { file = "captions", clips = { { prefix = "h", file = "town/hud/hud.amf",
+                 timeline = named("bottom", bottom) } } })";
     content.write("town/hud/atlas.lua", hud);
     assets.write("mp3/sfx/hauntables/BUBBLES.mp3", "");
     BuildingPlan plan{.name = "hut", .manVoices = {"Posh"}, .doorSounds = {{"door_2_40", "WoodDoor"}}};

@@ -1,6 +1,7 @@
 #include "bake/pictures/AtlasWriter.h"
 
 #include "bake/pictures/ClipCompiler.h"
+#include "bake/pictures/GameNeeds.h"
 #include "mokto/export/MoktoFormatter.h"
 #include "platform/core/Error.h"
 #include "platform/image/Png.h"
@@ -31,6 +32,7 @@ std::string keptClip(const std::string& name) {
 }
 
 void writeAtlas(JobContext& context, const LuaValue& description) {
+    checkTextures(description);
     AtlasBuilder atlas;
     std::map<std::string, ImageList> lists;
     for (const LuaValue& clip : description["clips"].items()) {
@@ -39,7 +41,9 @@ void writeAtlas(JobContext& context, const LuaValue& description) {
         for (const auto& [name, picture] : clip["reserve"].fields())
             images.reserve(std::stoi(name.substr(prefix.size())), picture);
 
-        const Bytes bytes = MoktoFormatter::getAmfFile(compileClip(clip["timeline"], images));
+        const MoktoClip compiled = compileClip(clip["timeline"], images);
+        checkLabels(compiled, clip);
+        const Bytes bytes = MoktoFormatter::getAmfFile(compiled);
         if (clip["file"])
             context.writeAsset("amf/" + clip["file"].text(), bytes);
         else if (clip["keep"])

@@ -2,6 +2,7 @@
 
 #include "bake/pictures/BuildingWriter.h"
 #include "bake/pictures/DrawingScript.h"
+#include "bake/pictures/GameNeeds.h"
 #include "game/screens/ScreenAtlases.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/ghosts/GhostRoster.h"
@@ -20,24 +21,6 @@ constexpr double HIGHEST_PRE_TRIGGER = 30;
 /// How far the middle of a special may be from where the game takes it to stand.
 constexpr double SPECIAL_LEEWAY = 130;
 constexpr double HALF_A_PERSON = 75;
-
-const MoktoLayer* findInstance(const MoktoClip& clip, std::string_view path) {
-    for (const MoktoTimeline& timeline : clip.timelineLibrary) {
-        for (const MoktoFrame& frame : timeline.frames) {
-            for (const MoktoLayer& layer : frame.layers) {
-                if (layer.referencable && clip.pathLibrary[layer.pathID] == path)
-                    return &layer;
-            }
-        }
-    }
-    return nullptr;
-}
-
-bool hasLabel(const MoktoClip& clip, std::string_view path, std::string_view label) {
-    const MoktoLayer* layer = findInstance(clip, path);
-    return layer && layer->type == MoktoLayer::TIMELINE &&
-           clip.timelineLibrary[layer->libraryID].frameOf(label) != 0;
-}
 
 void checkWays(const BuildingData& data, const BuildingPlan& plan) {
     for (const auto& door : plan.doorSounds) {
