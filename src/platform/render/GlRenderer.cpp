@@ -22,7 +22,7 @@ constexpr std::size_t MAX_QUADS_PER_CALL = 0x10000 / DrawList::VERTICES_PER_QUAD
 
 // Pages of many sizes leave gaps in the heap. They make the next load quicker, but must not pile up.
 constexpr int LARGE_PAGE_PIXELS = 2'000'000;
-constexpr std::size_t MEMORY_WORTH_KEEPING = 310'000'000;
+constexpr std::size_t MEMORY_BUDGET = 345'000'000;
 
 bool meetsProfile(GpuProfile profile) {
     if (profile == GpuProfile::ConstrainedBaseline)
@@ -154,6 +154,9 @@ void GlRenderer::prepare(TexturePage& page) {
         throw Error(concat("A texture of ", page.width(), " by ", page.height(),
                            " pixels is too large for this graphics driver"));
 
+    if (const int pixels = page.width() * page.height(); _drawsOnProcessor && pixels >= LARGE_PAGE_PIXELS)
+        shedFreedMemoryAbove(MEMORY_BUDGET - std::min(MEMORY_BUDGET, pixels * sizeof(Colour)));
+
     auto upload = std::make_unique<Upload>(*this);
     if (const Bitmap* bitmap = page.bitmap())
         uploadPlain(page.width(), page.height(), bitmap->pixels().data());
@@ -164,8 +167,6 @@ void GlRenderer::prepare(TexturePage& page) {
     if (const GLenum fault = glGetError())
         throw Error(concat("The graphics driver refused a texture, with OpenGL error ", fault));
     page.moveToGpu(std::move(upload));
-    if (_drawsOnProcessor && page.width() * page.height() >= LARGE_PAGE_PIXELS)
-        shedFreedMemoryAbove(MEMORY_WORTH_KEEPING);
 }
 
 void GlRenderer::bind(TexturePage& page) {
