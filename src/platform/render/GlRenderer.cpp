@@ -22,7 +22,7 @@ constexpr std::size_t MAX_QUADS_PER_CALL = 0x10000 / DrawList::VERTICES_PER_QUAD
 
 // Pages of many sizes leave gaps in the heap. They make the next load quicker, but must not pile up.
 constexpr int LARGE_PAGE_PIXELS = 2'000'000;
-constexpr std::size_t MEMORY_BUDGET = 345'000'000;
+constexpr std::size_t MEMORY_BUDGET = 370'000'000;
 
 bool meetsProfile(GpuProfile profile) {
     if (profile == GpuProfile::ConstrainedBaseline)
