@@ -13,37 +13,36 @@ return object.define {
       mood = "dizzy",
       play = {
         spoon = { { 8, r = -24 }, { 12, r = 44, ease = "in" }, { 20, r = -10 } },
-        pudding = m.wobble(12, 46, { skew = 32, sy = 1.15 }, 7),
+        pudding = m.wobble(12, 46, { skew = 32, sy = 1.15 }, 7), face = m.wobble(12, 46, { x = 16, y = -4 }, 7),
         eye = { m.pop(14, 44), m.sway(28, 34, { sy = 0.1 }, 12) },
         pupil = { { 18 }, { 21, x = -8 }, { 32 }, { 35, x = 8 }, { 41 } },
       },
     },
-    -- The spoon digs in, and flings helpings down the ward.
+    -- It turns out of a grander mould, and the prunes come to play on it.
     object.power {
-      name = "Food fight", level = 25, strength = 55, volume = 43, sound = "TWANG", strike = 16, length = 54,
+      name = "Bouncy castle", level = 25, strength = 55, volume = 43, sound = "TWANG", strike = 16, length = 54,
       mood = "laugh",
       play = {
-        spoon = { { 7, r = 76, s = 1.3 }, { 13, r = 88 }, { 16, r = -40, ease = "in" }, { 23, r = 80 },
-                  { 26, r = -40, ease = "in" }, { 33, r = 84 }, { 36, r = -40, ease = "in" } },
-        pudding = { { { 15 }, { 17, sy = 0.85 }, { 25 }, { 27, sy = 0.68 }, { 35 }, { 37, sy = 0.5 }, { 44 },
-                      { 53, sy = 1, ease = "elastic" } }, m.sway(8, 44, { skew = 10 }, 5) },
-        blob = m.copies(3, function(n)
-          return m.spray { from = 6 + 10 * n, count = 4, x = -50, y = -50, angle = -55, spread = 18, speed = 12,
-                           gravity = 1.1, size = 1.6, spin = 20, life = 16, seed = n }
+        pudding = { { 10, sy = 0.5, sx = 1.3 }, { 14, s = 0.1 }, { 46 }, { 53, rest = true, ease = "back" } },
+        spoon = m.hide(12, 48), castle = { m.pop(11, 50), m.sway(16, 48, { sy = 1.12, sx = 0.95, skew = 4 }, 8) },
+        face = { { 11 }, { 16, y = -18 }, { 46 } },
+        prune = m.copies(3, function(n)
+          local from = 11 + 3 * n
+          return { m.pop(from, from + 29), m.at { x = 44 * (n - 2), y = -84 }, m.hop(from, from + 30, 74, 2),
+                   m.spin(from + 15, from + 28, n % 2 * 2 - 1) }
         end),
       },
     },
-    -- It rises, grows arms and eats the spoon.
+    -- It rises and eats the spoon. The last patient to ask for pudding has set inside it.
     object.power {
       name = "Just desserts", level = 65, strength = 83, volume = 66, sound = "GOOPY DROOP", strike = 20, length = 64,
       play = {
-        pudding = { { { 15, sy = 0.45, sx = 1.35 }, { 19 }, { 24, sx = 1.7, sy = 1.9, ease = "back" }, { 50 },
-                      { 56, sx = 1.5, sy = 0.4, ease = "in" }, { 63, rest = true, ease = "back" } },
-                    m.sway(20, 52, { skew = 10 }, 9) },
-        ["left-arm"] = { m.pop(20, 54), m.sway(20, 54, { r = 24 }, 9) },
-        ["right-arm"] = { m.pop(20, 54), m.sway(20, 54, { r = 24 }, 9) },
-        mouth = { m.pop(19, 54), m.sway(36, 52, { sy = 0.3 }, 5) }, face = { { 18 }, { 22, y = -11, s = 0.8 }, { 52 } },
-        spoon = { { 22 }, { 30, x = -30, y = -110, r = 180 }, { 36, x = 34, y = -40, r = 400, s = 0.6, z = 1 },
+        pudding = { { 15, sy = 0.45, sx = 1.35 }, { 19 }, { 21, s = 0.1 }, { 55 }, { 63, rest = true, ease = "back" } },
+        giant = { m.pop(19, 58), m.sway(22, 56, { sx = 1.06, sy = 0.95 }, 9) },
+        arm = { { copies = { m.at {}, m.at { sx = -1 } } }, m.sway(20, 56, { r = 10 }, 12) },
+        patient = m.sway(20, 58, { r = 20, y = 4 }, 18), mouth = m.sway(36, 54, { sy = 0.4 }, 5),
+        face = { { 15, y = 14 }, { 19 }, { 23, y = -120, s = 1.3, ease = "back" }, { 53 }, { 59, rest = true } },
+        spoon = { { 18 }, { 28, x = -80, y = -150, r = 180, z = 1 }, { 36, x = 34, y = -104, r = 400, s = 0.6 },
                   { 37, s = 0 }, { 56, x = 0, y = 0, r = 360 }, { 61, s = 1, z = 0 }, { 64 } },
         blob = m.spray { from = 55, count = 7, y = -20, spread = 80, speed = 9, gravity = 1.2, life = 8 },
       },

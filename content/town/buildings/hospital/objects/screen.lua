@@ -7,29 +7,29 @@ return object.define {
   id = 51,
   name = "X-ray screen",
   powers = {
-    -- It lights up, and there is a goldfish in the picture.
+    -- It pulls out both ways to fit in the whole patient: a sausage dog, and the reason for the name.
     object.power {
-      name = "Swallowed it", level = 5, strength = 36, volume = 22, sound = "BULB FLICKER", strike = 12, length = 52,
+      name = "Long patient", level = 5, strength = 36, volume = 22, sound = "BARK", strike = 12, length = 52,
       mood = "gape",
       play = {
-        flash = m.blink(4, 15, 2),
-        fish = { m.pop(12, 48), { { 12, x = 18, s = 1.2 }, { 22, x = -18, y = -8 }, { 24, sx = -1 }, { 34, x = 18, y = 6 },
-                                  { 36, sx = 1 }, { 46, x = -10 } }, m.sway(12, 48, { r = 10 }, 5) },
-        ribs = m.sway(12, 48, { sx = 1.2 }, 12),
-        bubble = m.spray { from = 16, to = 36, count = 7, y = -200, spread = 30, speed = 3, size = 0.9 },
+        flash = m.blink(3, 11, 2), box = { { 9, sx = 0.85 }, { 12, sx = 1 } },
+        wide = { { 11, show = true, sx = 0.34, ease = "snap" }, { 17, sx = 1, ease = "back" }, { 43 },
+                 { 48, sx = 0.34, show = false, ease = "in" } },
+        face = { { 10, z = 1 }, { 15, y = -44 }, { 43 }, { 49, y = 0 } },
+        tail = m.wave({ r = 24 }, 4), muzzle = m.wave({ r = 9 }, 8), sausages = m.wave({ x = 5, y = 2 }, 10),
+        forelegs = m.wave({ r = 16 }, 6), hindlegs = m.wave({ r = -16 }, 6),
       },
     },
-    -- The picture gets up and dances, and the stand joins in.
+    -- A snowman comes for his picture. The beam melts him to the bone.
     object.power {
-      name = "Funny bones", level = 30, strength = 56, volume = 48, sound = "BONGO", strike = 12, length = 56,
+      name = "Overexposed", level = 30, strength = 56, volume = 48, sound = "ELECTRIC FIZZLE", strike = 12, length = 56,
       mood = "laugh",
       play = {
-        flash = m.blink(3, 11, 2), ribs = m.hide(10, 50),
-        dancer = { m.pop(9, 52), m.hop(12, 48, 6, 6) },
-        arms = m.sway(11, 50, { r = 32 }, 12), ["left-leg"] = m.sway(11, 50, { r = 46 }, 12),
-        ["right-leg"] = m.sway(11, 50, { r = 46 }, 12, 0.1),
-        face = m.hop(12, 48, 6, 6), all = m.sway(12, 52, { skew = 9 }, 12),
-        note = m.spray { from = 12, to = 40, count = 6, y = -200, spread = 70, speed = 4, spin = 3 },
+        flash = m.blink(8, 27, 2), box = m.wobble(12, 30, { r = -7 }), beam = m.blink(12, 29, 3), snowman = m.pop(2, 54),
+        snow = { { { 20 }, { 32, sy = 0.08, sx = 1.6, ease = "in" }, { 56 } }, m.blink(12, 19, 2) },
+        frame = m.shake(30, 52, 2.5), hat = m.hop(30, 42, 34),
+        twig = { { copies = { m.at {}, m.at { sx = -1 } } }, m.sway(12, 52, { r = 18 }, 6) },
+        drop = m.spray { from = 20, to = 32, count = 10, x = 140, y = -70, spread = 100, gravity = 1, aim = true, floor = -4 },
       },
     },
     -- The patient has been in there long enough.

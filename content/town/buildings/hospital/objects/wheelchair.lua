@@ -6,6 +6,7 @@ local object = require "lib.object"
 return object.define {
   id = 38,
   name = "Wheelchair",
+  body = { -79.5, -152, 141.5, 152 },
   move = {
     type = "slide", strength = 14, sound = "WHEEL SQUEAK RUMBLE 1", length = 12,
     play = {
@@ -14,16 +15,19 @@ return object.define {
     },
   },
   powers = {
-    -- It rears, and tosses its rug like a pancake.
+    -- The wheel outgrows the chair, which teeters on top, hooting for help.
     object.power {
-      name = "Wheelie", level = 5, strength = 38, volume = 33, sound = "CARTOON SPIN", strike = 12, length = 46,
-      mood = "laugh",
+      name = "Penny dreadful", level = 5, strength = 38, volume = 33, sound = "CARTOON SPIN", strike = 12, length = 46,
+      mood = "gape",
       play = {
-        all = { { 8, r = -4, x = 8 }, { 13, r = 30, x = -6, y = -8, ease = "back" }, { 22, r = 20 }, { 30, r = 32 },
-                { 39, rest = true, ease = "bounce" } },
-        wheel = m.spin(6, 40, -3),
-        rug = { m.throw(12, 36, { height = 120, r = -720 }) },
-        puff = m.spray { from = 12, to = 30, count = 6, x = 30, y = -10, angle = 75, spread = 15, speed = 5 },
+        all = m.sway(14, 40, { x = -26 }, 24), wheel = { m.spin(2, 11, -1), m.hide(11, 41) },
+        tallWheel = { { { 10, show = true, s = 0.5, y = 38, ease = "snap" }, { 15, s = 1, y = 0, ease = "back" }, { 37 },
+                        { 42, s = 0.5, y = 38, show = false, ease = "in" } }, m.sway(14, 40, { r = -40 }, 24) },
+        chair = { { { 8, sy = 0.9 }, { 10 }, { 15, sy = 1, y = -108, ease = "back" }, { 37 }, { 42, y = 0, ease = "in" } },
+                  m.sway(14, 40, { r = 18 }, 13) },
+        horn = { { { 14 }, { 17, s = 1.5 }, { 36 } }, m.sway(15, 38, { s = 1.2 }, 5) },
+        rug = m.sway(14, 40, { r = 50 }, 7), slipper = m.hop(16, 38, 50),
+        note = m.spray { from = 16, to = 30, count = 4, x = -80, y = -210, angle = -80, spread = 25, speed = 6 },
       },
     },
     -- It grows a bonnet, exhausts and spikes, and does a lap.
