@@ -4,33 +4,43 @@ local cue = require "town.buildings.theatre.cue"
 local m = require "lib.motion"
 local object = require "lib.object"
 
+--- A bloom that goes at `frame`, and grows back at the end.
+local function plucked(frame)
+  return { { frame - 1 }, { frame, s = 0, ease = "snap" }, { 44 }, { 50, s = 1, ease = "back" } }
+end
+
 return object.define {
   id = 93,
   name = "First-night roses",
   powers = {
-    -- One after another they swoon, shedding petals.
+    -- One after another they lose every petal, and are bald skulls underneath.
     object.power {
       name = "Loves me not", level = 10, strength = 41, volume = 25, sound = "WHISTLE DIP", strike = 13, length = 52,
       mood = "sad",
       play = {
-        flowers = { { 9, sy = 1.25 }, { 14, sy = 1 } },
-        roseLeft = { { 11 }, { 19, r = -112, ease = "bounce" }, { 42 }, { 51, rest = true, ease = "elastic" } },
-        roseRight = { { 16 }, { 24, r = 112, ease = "bounce" }, { 42 }, { 51, rest = true, ease = "elastic" } },
-        roseTop = { { 20 }, { 24, r = 14 }, { 32, r = -160, y = -4, ease = "bounce" }, { 42 },
-                    { 51, rest = true, ease = "elastic" } },
-        petal = { m.spray { from = 12, to = 28, count = 14, y = -120, spread = 110, speed = 6, gravity = 0.7, life = 23,
-                            spin = 14, floor = -6, size = 1.2 },
-                  m.wave({ x = 6 }, 10) },
+        flowers = { { 9, sy = 0.85 }, { 14, s = 1.35, sy = 1, ease = "back" }, { 44 } },
+        bloomLeft = plucked(13), bloomRight = plucked(19), bloomTop = plucked(25),
+        baldLeft = m.pop(13, 48), baldRight = m.pop(19, 48), baldTop = m.pop(25, 48),
+        roseLeft = { cue.hold(13, 42, { r = -22 }), m.shake(14, 44) }, roseRight = { cue.hold(19, 42, { r = 22 }), m.shake(20, 44) },
+        roseTop = m.wobble(25, 46, { r = 16 }),
+        petal = m.copies(3, function(number)
+          return m.spray { from = 7 + 6 * number, count = 6, x = ({ -60, 60, 0 })[number], y = -140, spread = 120, speed = 7,
+                           gravity = 0.8, life = 20, spin = 14, floor = -6, size = 1.2, seed = number }
+        end),
       },
     },
-    -- Briars burst from the vase, with teeth in their blooms.
+    -- One great rose dances the tango, with a gentleman between her teeth.
     object.power {
-      name = "Thorny issue", level = 50, strength = 68, volume = 41, sound = "SQUISHY TENTACLE", strike = 17, length = 58,
+      name = "Tango", level = 50, strength = 68, volume = 41, sound = "STRING MUSIC", strike = 17, length = 58,
       play = {
         vase = { m.shake(4, 16), m.squash(17) },
         flowers = { { 13, s = 0.1, y = 10 }, { 50 }, { 57, rest = true, ease = "back" } },
-        briarLeft = { cue.enter(16, 52, { s = 0.1, r = 60 }), cue.beat(22, 48, { r = -34, s = 1.15 }, 12) },
-        briarRight = { cue.enter(18, 53, { s = 0.1, r = -60 }), cue.beat(27, 49, { r = -46 }, 11) },
+        all = { { 20 }, { 23, x = -26, ease = "out" }, { 26 }, { 29, x = -52, ease = "out" }, { 33 }, { 36, x = -26, ease = "out" },
+                { 38 }, { 41, x = 0, ease = "out" } },
+        dancer = { cue.enter(16, 54, { s = 0.1 }),
+                   { { 20 }, { 23, r = -10 }, { 31 }, { 32, sx = -1, r = 10, ease = "snap" }, { 39 }, { 43, r = -34, ease = "back" },
+                     { 48 }, { 54, r = 0 } } },
+        skirt = m.wave({ r = 12 }, 6), arms = m.wave({ r = 8 }, 12), bloom = m.wave({ r = 5 }, 12), kicks = m.wave({ r = 22 }, 4),
         petal = m.spray { from = 17, count = 9, y = -80, speed = 13, gravity = 0.9, life = 20, spin = 20 },
       },
     },

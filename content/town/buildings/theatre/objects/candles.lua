@@ -31,17 +31,17 @@ return object.define {
         puff = m.spray { from = 14, to = 34, count = 6, y = -156, spread = 40, speed = 4, size = 0.6 },
       },
     },
-    -- The three flames run together into a great moth.
+    -- The three flames run together into a very old one, who shakes her stick at the young.
     object.power {
       name = "Old flame", level = 34, strength = 61, volume = 45, sound = "FIRE BOIL", strike = 18, length = 60,
       play = {
         lightLeft = { { 8, s = 2 }, { 16, x = 38, y = -30 }, { 18, s = 0.1 }, { 50 } },
         lightRight = { { 8, s = 2 }, { 16, x = -38, y = -30 }, { 18, s = 0.1 }, { 50 } },
-        lightTop = { { 12, s = 2.4 }, { 18, s = 0.1 }, { 50 } }, tapers = cue.hold(22, 48, { sy = 0.6 }),
-        moth = { cue.enter(17, 54, { s = 0.1 }),
-                 { { 22 }, { 32, x = 110, y = -30, r = 20 }, { 42, x = 50, y = 40, r = -16 }, { 50, rest = true } } },
-        mothWings = cue.beat(20, 50, { sx = 0.45 }, 6),
-        flame = m.spray { from = 18, to = 40, count = 10, x = 40, y = -190, spread = 150, speed = 9, gravity = 0.6 },
+        lightTop = { { 12, s = 2.4 }, { 18, s = 0.1 }, { 50 } }, tapers = cue.hold(18, 48, { sy = 0.6 }),
+        granny = { cue.enter(17, 54, { s = 0.1 }), m.at { y = 12 }, cue.hold(28, 42, { r = 16 }), m.wave({ skew = 3 }, 5) },
+        cane = cue.beat(22, 50, { r = 38 }, 7), scold = cue.beat(20, 50, { sy = 0.3 }, 4),
+        bun = m.wave({ skew = 14, sy = 1.15 }, 5), grannyHead = m.wave({ r = 5 }, 7),
+        flame = m.spray { from = 22, to = 42, count = 7, x = 70, y = -220, angle = 100, spread = 30, speed = 10, gravity = 0.6 },
       },
     },
   },

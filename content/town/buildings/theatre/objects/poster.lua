@@ -4,31 +4,47 @@ local cue = require "town.buildings.theatre.cue"
 local m = require "lib.motion"
 local object = require "lib.object"
 
+local BOTH_SIDES = { copies = { m.at {}, m.at { sx = -1 } } }
+-- When and where each tomato lands, and from which side.
+local HITS = {
+  { frame = 12, x = -40, y = -122, side = 1, size = 0.7 },
+  { frame = 19, x = 42, y = -112, side = -1, size = 0.7 },
+  { frame = 30, x = 0, y = -88, side = 1, size = 1.15 },
+}
+
 return object.define {
   id = 73,
   name = "Poster",
   powers = {
-    -- A quill gives her whiskers and horns.
+    -- The bill changes one letter, and she ducks two tomatoes. She comes up in time for the third.
     object.power {
-      name = "Bad review", level = 5, strength = 34, volume = 20, sound = "PEN SCRATCH", strike = 12, length = 50, mood = "sly",
+      name = "Bad review", level = 5, strength = 34, volume = 20, sound = "PLOP WOBBLE", strike = 12, length = 50, mood = "sly",
       play = {
-        pen = { m.pop(2, 36), m.sway(10, 30, { y = 6, r = 10 }, 3),
-                { { 9, x = -30 }, { 18, x = 30, ease = "linear" }, { 22, x = -28, y = -46 }, { 28, x = 28 },
-                  { 36, x = 60 } } },
-        scrawl = { cue.enter(11, 47, { sx = 0.1 }), m.sway(30, 42, { r = 14 }, 5) },
-        horns = m.pop(23, 47), head = m.sway(30, 44, { r = 8 }, 6),
+        billing = m.hide(6, 44), advice = m.show(6, 44), all = { m.wobble(12, 18, { r = 4 }), m.wobble(30, 42, { r = 8 }) },
+        diva = { { 7 }, { 10, sy = 0.25, ease = "out" }, { 21 }, { 25, sy = 1.1, ease = "back" }, { 30, sy = 1 } },
+        face = { { 33, z = 1, ease = "snap" }, { 48, z = 0 } },
+        tomato = m.copies(3, function(number)
+          local hit = HITS[number]
+          return { m.at { x = hit.x - 170 * hit.side, y = hit.y + 70 },
+                   m.throw(hit.frame - 9, hit.frame, { x = 170 * hit.side, y = -70, height = 40, r = 300 }) }
+        end),
+        splat = m.copies(3, function(number)
+          local hit = HITS[number]
+          return { m.pop(hit.frame, 48), m.at { x = hit.x, y = hit.y, s = hit.size }, { { hit.frame }, { 48, y = 12 } } }
+        end),
       },
     },
-    -- She leans right out of the paper for her top note.
+    -- She comes right out of the paper for her top note, and it is too much for the glassware.
     object.power {
       name = "Top C", level = 30, strength = 56, volume = 56, sound = "GIRL SCREAM", strike = 17, length = 56,
       mood = "gape",
       play = {
-        diva = { cue.hold(17, 44, { s = 1.65, y = 26 }, { sx = 1.25, sy = 0.8 }), m.sway(19, 44, { r = 8 }, 14) },
-        head = m.shake(18, 44, 1.5), wail = { cue.enter(16, 48, { sy = 0.1 }), m.sway(20, 42, { sy = 1.15 }, 4) },
-        armLeft = cue.hold(17, 44, { r = 100, s = 1.7 }), armRight = cue.hold(17, 44, { r = -100, s = 1.7 }),
-        ring = m.ripple { from = 17, y = -60, count = 5, every = 5, size = 1.9 },
-        note = m.spray { from = 18, to = 36, y = -60, spread = 130, speed = 10, size = 1.3 },
+        diva = { { { 14, sx = 1.35, sy = 1.1 }, { 50 } }, m.hide(17, 49) },
+        soprano = { cue.enter(16, 52, { s = 0.4 }), m.sway(19, 46, { r = 5 }, 14) },
+        bigHead = m.shake(18, 46, 1.5), wail = m.sway(20, 46, { sy = 1.15 }, 4), reach = BOTH_SIDES,
+        plait = { BOTH_SIDES, m.wave({ y = 4 }, 4) }, goblet = { m.sway(20, 32, { skew = 16 }, 3), m.hide(32, 56) },
+        shard = { { copies = { m.at { x = -106 }, m.at { x = 106 } } }, m.spray { from = 32, count = 7, y = -84, spread = 120, gravity = 1, spin = 25 } },
+        note = m.spray { from = 18, to = 36, y = -30, angle = 180, spread = 80, speed = 11, size = 1.3 },
       },
     },
   },

@@ -7,13 +7,14 @@ local object = require "lib.object"
 return object.define {
   id = 101,
   name = "Talking dummy",
+  body = { -47.63, -121.5, 89.63, 176.87 },
   powers = {
     -- He raises his hat and delivers the oldest line in the business.
     object.power {
       name = "Backchat", level = 0, strength = 33, volume = 28, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50,
       mood = "sly",
       play = {
-        pupils = { { 4, x = -4 }, { 8, x = 4 }, { 40 } }, head = cue.hold(14, 38, { r = -16, s = 1.2 }),
+        pupils = { { 4, x = -4 }, { 8, x = 4 }, { 40 } }, head = cue.hold(14, 38, { r = 14, y = -10, s = 1.25 }),
         jaw = cue.beat(13, 39, { y = 12 }, 4),
         patter = m.pop(14, 43), armRight = cue.hold(14, 38, { r = -85, s = 1.2 }), armLeft = cue.hold(10, 38, { r = 135 }),
         boater = cue.hold(12, 38, { x = -24, y = -12, r = -40 }), legs = m.sway(12, 44, { skew = 22 }, 9),
@@ -34,7 +35,7 @@ return object.define {
     },
     -- He flies to pieces, and his spare heads join in.
     object.power {
-      name = "Chorus line", level = 66, strength = 85, volume = 65, sound = "BONE SNAP FALL", strike = 16, length = 64,
+      name = "Spare heads", level = 66, strength = 85, volume = 65, sound = "BONE SNAP FALL", strike = 16, length = 64,
       mood = "laugh",
       play = {
         doll = { m.shake(3, 15, 3), cue.hold(16, 50, { y = -36 }) }, jaw = cue.beat(14, 54, { y = 20 }, 4),
