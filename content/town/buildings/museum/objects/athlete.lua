@@ -7,21 +7,21 @@ return object.define {
   id = 23,
   name = "Discus thrower",
   powers = {
-    -- He throws at last. It comes back.
+    -- He throws at last. It spins out into a pizza, and comes down on him.
     object.power {
-      name = "Own goal", level = 15, strength = 48, volume = 43, sound = "ZIP FLIP", strike = 11, length = 56, mood = "dizzy",
+      name = "Extra topping", level = 15, strength = 48, volume = 43, sound = "ZIP FLIP", strike = 11, length = 56, mood = "dizzy",
       play = {
-        trunk = { { 8, r = 24 }, { 11, r = -26, ease = "in" }, { 20, r = -6 }, { 30 }, { 32, r = 30, ease = "out" },
-                  { 48, r = 0, ease = "elastic" } },
-        arm = { { 8, r = 30 }, { 12, r = -80, ease = "in" }, { 40 } },
-        discus = { { 8, x = 66, y = -20, r = 40 }, { 11, x = -50, y = 20, r = 0, ease = "in" },
-                   { 21, x = -330, y = 70, s = 1.4, ease = "out" },
-                   { 31, x = 26, y = 12, s = 1, ease = "in" }, { 41, x = 10, y = -70, r = 360, ease = "out" },
-                   { 51, x = 0, y = 0, r = 720, ease = "in" },
-                   { 52, r = 0, ease = "snap" } },
-        head = { { 11 }, { 12, sx = -1, ease = "snap" }, { 30 }, { 44, r = 720, ease = "out" },
-                 { 45, rest = true, ease = "snap" } },
-        star = m.orbit { from = 31, to = 54, x = 10, y = -190, rx = 36 },
+        trunk = { { 8, r = -22 }, { 11, r = 14, ease = "in" }, { 18, r = 0 } }, man = m.wobble(29, 44, { sy = 0.8 }, 8),
+        arm = { { 8, r = -60 }, { 11, r = 30, ease = "in" }, { 28 }, { 31, r = -100 }, { 48 } },
+        otherArm = m.sway(30, 50, { r = 40 }, 5), head = { { 11 }, { 15, r = -34 }, { 27 }, { 30, r = 0 } },
+        discus = { { 8, x = -32, y = 70, r = -50 }, { 12, x = 54, y = -50, r = 0, s = 1.4, ease = "in" }, { 13, s = 0 },
+                   { 49, x = 0, y = 0 }, { 55, s = 1, ease = "back" } },
+        pizza = { { { 12, show = true, s = 0.35, ease = "snap" }, { 21, s = 1.15, y = -38, ease = "out" }, { 24 },
+                    { 29, y = 24, s = 1, show = false, ease = "in" } }, m.wave({ r = 9 }, 6) },
+        toppings = m.wave({ x = 12 }, 4),
+        drape = { { { 29, show = true, sy = 0.4, sx = 1.2, ease = "snap" }, { 34, sy = 1, sx = 1, ease = "back" }, { 49 },
+                    { 54, s = 0.1, x = -54, y = 16, show = false, ease = "in" } } },
+        cheese = { { 1, sy = 0.1 }, { 32 }, { 48, sy = 1.4 } }, blink = { { 38 }, { 40, sy = 0.1 }, { 42, sy = 1 } },
       },
     },
     -- One letter's difference.
@@ -30,7 +30,7 @@ return object.define {
       play = {
         discus = { { 10, x = 54, y = -60, r = 360, s = 0.4, show = false }, { 58, r = 0, show = true, ease = "snap" },
                    { 64, rest = true } },
-        ball = { m.pop(9, 60), m.wave({ r = 8 }, 12) }, flares = m.pop(10, 60), shades = m.pop(11, 60),
+        ball = { m.pop(9, 60), m.wave({ r = 8 }, 12) }, flares = m.pop(10, 60), shades = m.pop(11, 60), curls = m.pop(12, 60),
         spot = m.copies(3, function(n) return { m.pop(12, 58), m.at { r = 36 * (n - 2) }, m.wave({ r = 22 }, 24, n / 3) } end),
         man = { m.sway(12, 58, { skew = 14 }, 12), m.hop(12, 56, 6, 7) }, trunk = m.sway(12, 58, { r = 22 }, 12),
         arm = m.sway(12, 58, { r = 60 }, 12), otherArm = m.sway(12, 58, { r = -70 }, 6), head = m.sway(12, 58, { x = 6 }, 6),

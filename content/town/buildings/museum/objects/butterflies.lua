@@ -3,15 +3,10 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
---- Once round a loop and back to its pin, beating its wings.
-local function outing(x, y, start)
-  return function(frame)
-    local t = (frame - start) / 36
-    if t <= 0 or t >= 1 then return end
-    local out = math.sin(t * math.pi)
-    return { x = x * out + 30 * math.sin(t * 4 * math.pi), y = y * out + 24 * math.sin(t * 2 * math.pi), s = 1 + 0.4 * out,
-             sx = frame % 4 < 2 and 1 or 0.4, r = 25 * math.sin(t * 4 * math.pi) }
-  end
+--- Out to (x, y), where it hovers, and back to its place.
+local function outing(x, y)
+  return { { { 2 }, { 8, x = x, y = y, s = 1.5, z = 1, ease = "out" }, { 45 } },
+           m.sway(2, 50, { sx = 0.75 }, 4), m.sway(8, 46, { y = 8, r = 12 }, 11, x / 100) }
 end
 
 local function gathered(x, y) return { { 12, x = x, y = y, r = 360, s = 0.3 }, { 48, r = 0, ease = "snap" },
@@ -24,14 +19,18 @@ return object.define {
   move = { type = "swing", strength = 8, sound = "PAPER FLAP", length = 8,
            play = { orange = beat, blue = beat, pink = beat, green = beat } },
   powers = {
-    -- They shed their pins and take a turn round the room.
+    -- They net the collector, pin him up by his hat and label him. He is not a rare one.
     object.power {
-      name = "Unpinned", level = 5, strength = 34, volume = 20, sound = "MAGIC HARP TWINKLE", strike = 8, length = 52,
+      name = "Their turn", level = 5, strength = 34, volume = 20, sound = "ZIP FLIP", strike = 12, length = 54,
       mood = "laugh",
       play = {
-        all = m.wobble(2, 14, { r = 6 }, 4),
-        pin = m.spray { from = 7, count = 4, y = 70, spread = 80, gravity = 1.4, spin = 30, life = 18 },
-        orange = outing(-90, 30, 7), blue = outing(120, 20, 9), pink = outing(-60, 90, 11), green = outing(90, 80, 13),
+        all = m.wobble(22, 36, { r = 6 }, 5),
+        collector = { m.pop(3, 51), { { 1, x = 90, y = 84 }, { 12, x = 0, ease = "linear" }, { 15 }, { 21, y = 0, ease = "back" } } },
+        boots = m.wave({ skew = 26 }, 5), sleeves = m.wave({ r = 20 }, 6), tag = { m.pop(26, 51), m.at { s = 1.3 } },
+        net = { m.pop(3, 26), { { 1, r = -50, y = 50 }, { 9 }, { 12, r = 0, y = 90, ease = "in" }, { 15 }, { 21, y = 0, ease = "back" } } },
+        pin = { m.pop(17, 51), { { 1, x = 50, y = -20 }, { 19 }, { 22, x = 0, y = 0, ease = "in" } } },
+        face = { { 14 }, { 21, x = -62, y = 60 }, { 46 } },
+        orange = outing(-80, -10), blue = outing(80, -20), pink = outing(-96, 20), green = outing(96, -10),
       },
     },
     -- The four become one moth, with a glare on its wings.

@@ -17,18 +17,20 @@ return object.define {
   id = 28,
   name = "Orrery",
   powers = {
-    -- The planets leave their arms and race.
+    -- The Earth lies out on a towel and the sun turns itself up. Only the place under the dark glasses is spared.
     object.power {
-      name = "Leap year", level = 15, strength = 46, volume = 38, sound = "CLICKY ALIEN BEAM", strike = 10, length = 54,
-      mood = "dizzy",
-      play = withPlanets({ arms = m.sway(8, 48, { sx = 0.5 }, 8), corona = m.spin(2, 52, 3),
-                           sun = m.squash(10) }, function(x, y, radius)
-        return function(frame)
-          local out, angle = math.max(0, math.min(1, (frame - 6) / 6, (52 - frame) / 8)), frame * 42 / radius + radius
-          return { x = out * (radius * math.cos(angle) - x), y = out * (radius * 0.4 * math.sin(angle) + SUN_Y - y),
-                   s = 1 + out * (0.2 + 0.25 * math.sin(angle)), z = out > 0 and math.sin(angle) < 0 and -1 or 0 }
-        end
-      end),
+      name = "Sunburn", level = 15, strength = 46, volume = 38, sound = "FIRE BOIL", strike = 14, length = 56, mood = "sly",
+      play = {
+        earth = { { 5, x = 64, y = 60, s = 1.4 }, { 6, s = 0 }, { 50 }, { 51, s = 1.4 } },
+        towel = m.pop(2, 53), bather = { m.pop(5, 53), m.shake(18, 25), m.hop(26, 48, 46, 3) },
+        burnt = { m.blink(20, 25, 1), m.show(26, 53) }, limbs = m.sway(26, 50, { r = 16 }, 4),
+        sun = { { 11, s = 0.8 }, { 16, s = 1.5, x = 10, y = -14, ease = "back" }, { 44 } },
+        corona = { m.spin(12, 50, 1), m.sway(14, 46, { s = 1.2 }, 4) }, arms = m.wobble(14, 34, { r = 6 }),
+        heat = m.copies(3, function(number)
+          return { m.show(14, 30), m.at { r = 16 * number - 14, x = 14, y = -14 }, m.wave({ s = 1.12 }, 4, number / 3) }
+        end),
+        puff = m.spray { from = 26, to = 42, count = 6, x = 130, y = -130, spread = 30, speed = 5, size = 0.8 },
+      },
     },
     -- The sun goes out, eats its planets, and burps them up.
     object.power {
