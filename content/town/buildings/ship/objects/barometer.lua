@@ -4,33 +4,43 @@ local m = require "lib.motion"
 local object = require "lib.object"
 local p = require "town.buildings.ship.poses"
 
+--- One animal's way out of the cloud at `frame`, down to the deck at `x` and off along it.
+local function downpour(frame, x, turn)
+  return { { frame, show = true, x = x, y = -90, s = 0.6, ease = "snap" }, { frame + 11, y = 88, s = 1.1, r = turn, ease = "in" },
+           { frame + 16, x = x + 30, y = 54, r = 0, ease = "out" }, { frame + 21, x = x + 60, y = 88, ease = "in" },
+           { frame + 23, s = 0.2, show = false } }
+end
+
 return object.define {
   id = 124,
   name = "Barometer",
+  body = { -35.5, -135.55, 71, 139.05 },
   powers = {
-    -- The needle drops, and a small cross cloud comes out to rain on someone.
+    -- The needle drops, and a cross cloud comes out and rains just what the saying says.
     object.power {
-      name = "Drizzle", level = 0, strength = 29, volume = 17, sound = "WATER DRIP", strike = 16, length = 54, mood = "sad",
+      name = "Cats and dogs", level = 0, strength = 29, volume = 17, sound = "CAT MIAOW", strike = 16, length = 54, mood = "sad",
       play = {
         needle = p.hold(8, 44, { r = -90 }), mercury = p.hold(8, 44, { sy = 0.2 }), case = m.squash(10, 0.1),
-        cloud = { m.pop(9, 50), { { 9 }, { 16, x = 110, y = -50, s = 1.2, ease = "out" }, { 44, x = 124 } },
-                  m.sway(16, 46, { sx = 1.08 }, 7) },
-        drop = m.spray { from = 16, to = 40, count = 16, x = 116, y = -86, angle = 180, spread = 24, speed = 8, gravity = 0.9,
-                         life = 13, aim = true, size = 0.8 },
+        cloud = { m.pop(7, 50), { { 7 }, { 13, x = 120, y = -56, ease = "out" }, { 50 } }, m.sway(13, 46, { sx = 1.1, sy = 0.9 }, 7) },
+        cat = { copies = { downpour(12, 84, -30), downpour(21, 160, 40), downpour(28, 110, 20) } },
+        dog = { copies = { downpour(15, 150, 30), downpour(24, 76, -40), downpour(30, 170, -20) } },
+        drop = m.spray { from = 14, to = 40, count = 10, x = 120, y = -86, angle = 180, spread = 34, speed = 8, gravity = 0.9,
+                         life = 13, aim = true, size = 0.7 },
       },
     },
-    -- It spins up into a waterspout, with whatever it has picked up on the way.
+    -- It spins up a whirlwind, which has an eye, and somebody's washing.
     object.power {
-      name = "Hurricane", level = 35, strength = 62, volume = 62, sound = "THUNDER STRIKE", strike = 16, length = 62,
+      name = "Weather eye", level = 35, strength = 62, volume = 62, sound = "THUNDER STRIKE", strike = 16, length = 62,
       mood = "dizzy",
       play = {
         needle = m.spin(2, 54, -8), mercury = p.drift(2, 12, 50, { sy = 1.8 }),
         all = { { 14 }, { 32, x = 130 }, { 40 }, { 54, x = 0 } },
-        case = { m.spin(12, 54, 3), p.drift(10, 18, 50, { y = -20, s = 0.8 }) },
-        twister = { p.emerge(16, 50, { sx = 0.1, sy = 0.6 }), m.sway(16, 52, { skew = 12 }, 10) },
-        gusts = m.sway(16, 52, { x = 5 }, 3),
-        umbrella = m.orbit { from = 18, to = 52, count = 2, y = 0, rx = 76, period = 14 },
-        bolt = m.spray { from = 16, to = 40, count = 6, x = 70, y = -80, spread = 120, speed = 12, life = 9, size = 1.5,
+        case = { m.spin(12, 54, 3), p.drift(10, 18, 50, { y = -76, s = 0.6 }) },
+        twister = { p.emerge(16, 50, { sx = 0.1, sy = 0.6 }), m.sway(16, 52, { skew = 8 }, 10) },
+        gusts = m.sway(16, 52, { x = 5 }, 3), iris = m.sway(18, 52, { x = 16 }, 16), fist = { p.pair, m.wave({ r = 14 }, 7) },
+        umbrella = m.orbit { from = 18, to = 52, count = 1, y = 62, rx = 70, period = 14 },
+        bloomers = { m.orbit { from = 18, to = 52, count = 2, y = 26, rx = 104, period = 20, size = 1.2 }, m.wave({ r = 20 }, 6) },
+        bolt = m.spray { from = 16, to = 40, count = 6, x = 70, y = -110, spread = 120, speed = 12, life = 9, size = 1.5,
                          aim = true },
       },
     },

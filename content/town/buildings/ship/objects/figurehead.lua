@@ -21,16 +21,21 @@ return object.define {
                          size = 1.3 },
       },
     },
-    -- One slap of her tail sends a breaker down the hold.
+    -- One slap of her tail, and the sea puts up three hands and waves them. She waves back.
     object.power {
       name = "Make waves", level = 25, strength = 55, volume = 49, sound = "MERMAID SPLASH", strike = 16, length = 54,
       mood = "laugh",
       play = {
         tail = { { 13, r = 34, s = 1.35 }, { 16, r = -56, ease = "in" }, { 34, rest = true, ease = "elastic" } },
-        torso = p.hold(16, 30, { r = 12 }, { r = -12 }),
-        wave = { p.emerge(17, 42, { sy = 0.05 }), { { 17, s = 0.6 }, { 46, x = 190, s = 1.3, ease = "out" }, { 54 } } },
-        drop = m.spray { from = 36, to = 42, count = 10, x = 320, y = -100, spread = 110, speed = 8, gravity = 1, aim = true,
-                         life = 11 },
+        torso = p.hold(16, 44, { r = -8 }, { r = 12 }),
+        arm = { p.hold(22, 46, { r = -50, s = 1.3, x = 12 }), m.sway(22, 48, { r = 26 }, 8) },
+        wave = m.copies(3, function(number)
+          return { p.emerge(13 + 4 * number, 42 + 2 * number, { sy = 0.05 }),
+                   m.at { x = 10 + 96 * number, s = 0.45 + 0.25 * number }, m.wave({ sy = 1.08 }, 16, number / 3) }
+        end),
+        hand = m.sway(17, 52, { r = 24 }, 9),
+        drop = m.spray { from = 17, to = 38, count = 12, x = 220, y = -150, spread = 110, speed = 8, gravity = 1, aim = true,
+                         life = 13 },
       },
     },
     -- Her curls are eels, and she has a trident and a temper.

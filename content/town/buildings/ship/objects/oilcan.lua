@@ -10,16 +10,19 @@ return object.define {
   move = { type = "float", strength = 9, sound = "METAL RATTLE 2", length = 8,
            play = { plunger = m.wave({ y = 4 }, 8), spout = m.wave({ r = 6 }, 8) } },
   powers = {
-    -- It oils the floor, and is the first to slip on it.
+    -- It drills into whatever it stands on, brings in a gusher, and comes down rich.
     object.power {
-      name = "Slippery", level = 0, strength = 31, volume = 19, sound = "WATER SHOOT", strike = 10, length = 56, mood = "dizzy",
+      name = "Struck oil", level = 0, strength = 31, volume = 19, sound = "WATER SHOOT", strike = 14, length = 56, mood = "laugh",
       play = {
-        plunger = m.sway(6, 24, { y = 9 }, 6), spout = m.sway(8, 24, { s = 1.15 }, 6), slick = m.pop(16, 52),
-        oil = m.spray { from = 10, to = 20, count = 7, x = 80, y = -64, angle = 110, spread = 20, speed = 3, gravity = 2,
-                        life = 12, aim = true },
-        can = { { 8, r = -16 }, { 11, r = 12 }, { 22 }, { 29, x = 80, y = 84, r = 0, ease = "in" },
-                { 35, x = 160, r = -30, ease = "linear" },
-                { 44, x = 70, y = -50, r = -260, ease = "out" }, { 51, x = 0, y = 0, r = -360, ease = "in" }, { 56 } },
+        can = { { { 5, r = 70, y = -48, x = -6 }, { 12, y = -38 }, { 19, x = -40, y = -60, r = -40, ease = "out" },
+                  { 25, x = -46, y = 0, r = 0, ease = "in" }, { 49 } }, m.shake(5, 12, 3), m.hop(31, 47, 16, 2) },
+        plunger = { m.sway(4, 14, { y = 9 }, 3), m.hide(25, 48) }, spout = { { 14 }, { 20, r = -24 }, { 48 } },
+        derrick = { p.emerge(14, 48, { sy = 0.05, sx = 0.4 }), m.at { x = 66 } },
+        gusher = { p.hold(17, 47, {}, { s = 0.1 }), m.wave({ sx = 1.1, sy = 0.9 }, 4) },
+        hat = m.pop(24, 51), moneybag = { m.pop(30, 52), m.at { x = 66 } },
+        oil = m.spray { from = 16, to = 36, count = 9, x = 66, y = -140, spread = 110, speed = 7, gravity = 1.4, floor = -6 },
+        coin = m.spray { from = 24, to = 38, count = 9, x = 66, y = -140, spread = 100, speed = 7, gravity = 1.3, life = 16,
+                         floor = -10, seed = 1 },
       },
     },
     -- It is a mosquito of the first magnitude.
