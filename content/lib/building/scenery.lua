@@ -64,14 +64,19 @@ end
 
 --- "far" or "back": the rooms that stairs pass through, and those stairs.
 function scenery.behind(plan, layer)
-  local markup = outside(plan, layer)
+  local markup = layer == "back" and outside(plan, layer) or ""
   for _, room in ipairs(plan.rooms) do
     if room.layer == layer then
       markup = markup .. (room.wall and "" or clipped(outside(plan, "shell"), outline(room, 2))) .. interior(plan, room, 3)
     end
   end
-  if layer == "far" then return layerOf(markup .. stairsOf(plan, "back", joinery.steps)) end
-  return layerOf(markup .. stairsOf(plan, "back", joinery.banister) .. stairsOf(plan, "front", joinery.steps))
+  if layer == "back" then
+    return layerOf(markup .. stairsOf(plan, "back", joinery.banister) .. stairsOf(plan, "front", joinery.steps))
+  end
+  local near, distance = layerOf(markup .. stairsOf(plan, "back", joinery.steps)), outside(plan, layer)
+  if distance == "" then return near end
+  -- Sea and earth are wide and dim: with fewer pixels they look the same and take half the memory.
+  return clip.group { svg.picture(distance, { resolution = 1 }), near and near.frames[1] }
 end
 
 function scenery.rooms(plan)
