@@ -99,10 +99,11 @@ function ui.surround()
            cover(-DEPTH / 2, -HALF_HEIGHT - DEPTH), cover(-DEPTH / 2, HALF_HEIGHT) }
 end
 
---- Adds to an atlas's textures the two that an iris is made of.
+--- Adds to an atlas's textures the two that an iris is made of, in the colour of the bare window, which
+--- shows between one screen's iris and the next's.
 function ui.withIris(textures)
-  textures.box = svg.picture('<rect width="8" height="8" fill="ink"/>', { area = { 0, 0, 8, 8 }, resolution = 1 })
-  textures.corner = svg.picture('<path d="M230 0H240V240H0V230A230 230 0 0 0 230 0z" fill="ink"/>',
+  textures.box = svg.picture('<rect width="8" height="8" fill="night"/>', { area = { 0, 0, 8, 8 }, resolution = 1 })
+  textures.corner = svg.picture('<path d="M230 0H240V240H0V230A230 230 0 0 0 230 0z" fill="night"/>',
     { area = { 0, 0, 240, 240 }, resolution = 1 })
   return textures
 end
