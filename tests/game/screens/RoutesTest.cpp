@@ -43,13 +43,13 @@ struct Hands {
 };
 
 /// One run of the game with a player at its controls. It may lack nothing that it asks for.
-struct Session {
-    Session(const Hands& hands, const Installation& installation)
+struct Sitting {
+    Sitting(const Hands& hands, const Installation& installation)
         : game(hands.build, installation.options()), pilot(game, hands.device) {
         game.runSeconds(0.1);
         pilot.tap(Up); // A first press may only change the glyphs.
     }
-    ~Session() { EXPECT_THAT(game.gaps, testing::IsEmpty()); }
+    ~Sitting() { EXPECT_THAT(game.gaps, testing::IsEmpty()); }
 
     void tap(std::initializer_list<Control> controls) {
         for (const Control control : controls)
@@ -110,7 +110,7 @@ protected:
 };
 
 TEST_P(Routes, TheTitleOpensThreePagesAndCanEndTheGame) {
-    Session player(GetParam(), installation);
+    Sitting player(GetParam(), installation);
     const TitleScreen& title = *player.game.screen<TitleScreen>();
     EXPECT_FALSE(title.hasSave());
     player.tap({Back});
@@ -139,7 +139,7 @@ TEST_P(Routes, TheTitleOpensThreePagesAndCanEndTheGame) {
 }
 
 TEST_P(Routes, TheFilmRunsToItsEndAndTheLessonGoesBackAndWaitsWhereItShould) {
-    Session player(GetParam(), installation);
+    Sitting player(GetParam(), installation);
     RealGame& game = player.game;
     player.tap({Next});
     const CreditsScreen& film = game.await<CreditsScreen>();
@@ -194,7 +194,7 @@ TEST_P(Routes, TheFilmRunsToItsEndAndTheLessonGoesBackAndWaitsWhereItShould) {
 
 TEST_P(Routes, AGameQuitInsideAnObjectIsContinuedInThisRunAndTheNextOrBegunAgain) {
     inAnEarlierRun([&] {
-        Session player(GetParam(), installation);
+        Sitting player(GetParam(), installation);
         player.playIntoTheTown();
         player.possessIn(Building::BUILDING_HOSPITAL);
         player.tour.quitToTitle();
@@ -214,7 +214,7 @@ TEST_P(Routes, AGameQuitInsideAnObjectIsContinuedInThisRunAndTheNextOrBegunAgain
         EXPECT_TRUE(player.game.host.exitRequested());
     });
 
-    Session player(GetParam(), installation);
+    Sitting player(GetParam(), installation);
     const auto dialogueAfter = [&](Control control) {
         player.tap({control});
         return player.game.screen<TitleScreen>()->dialogue();
@@ -233,7 +233,7 @@ TEST_P(Routes, AGameQuitInsideAnObjectIsContinuedInThisRunAndTheNextOrBegunAgain
 }
 
 TEST_P(Routes, TheEndingAndTheTotalsShowTheGameThatWasPlayedAndASecondCanFollow) {
-    Session player(GetParam(), installation);
+    Sitting player(GetParam(), installation);
     RealGame& game = player.game;
     // The cheat key begins a game in which every power is open from the start.
     game.host.tapKey(key::ENTER);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(With, Routes,
 
 TEST(MouseRoutes, EveryButtonOfTheTitleThePauseAndTheTotalsLeadsOn) {
     const Installation installation(Installation::Cheats::On);
-    Session player(DESKTOP_KEYS, installation);
+    Sitting player(DESKTOP_KEYS, installation);
     RealGame& game = player.game;
     const auto pageAfter = [&](double x, double y) {
         player.click(x, y);
