@@ -4,6 +4,7 @@ local clip = require "lib.clip"
 local motion = require "lib.motion"
 local rig = require "lib.rig"
 local svg = require "lib.svg"
+local track = require "lib.track"
 
 local object = {}
 
@@ -17,6 +18,8 @@ local FACE_RADIUS = 20
 local FACE_OFFSET = 10
 -- Stills lie on whole pixels of the half-size textures, as the pieces of the animation do.
 local PIXEL_GRID = 4 / 3
+-- The rays start this far clear of the art and are gone this many frames after the strike.
+local RAY_GAP, RAY_LIFE = 14, 10
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -101,24 +104,109 @@ local function faceSlot(kind)
   end
 end
 
---- A power's own tracks, and what every power shares: the face screws up and then glares, and rays fly.
-local function tracksOf(power, box)
+local function pathTo(piece, id, path)
+  path[#path + 1] = piece
+  if piece.id == id then return path end
+  for _, inner in ipairs(piece) do
+    if inner.id and pathTo(inner, id, path) then return path end
+  end
+  path[#path] = nil
+end
+
+-- Whether a piece shows on a frame, with all the pieces round it.
+local function showing(path, players, frame)
+  for depth, piece in ipairs(path) do
+    local seen = false
+    for _, pose in ipairs(players[piece.id] and players[piece.id](frame) or { {} }) do
+      local shown = pose.show
+      if shown == nil then shown = depth == 1 or not piece.hidden end
+      seen = seen or shown and (pose.a or 1) > 0 and (pose.s or 1) ~= 0
+    end
+    if not seen then return false end
+  end
+  return true
+end
+
+-- A function that hides the ghost's face on the frames where a creature with a face of its own shows.
+local function ownFaces(drawing, power)
+  local shows = {}
+  for id, piece in next, drawing.pieces do
+    if piece.attributes["own-face"] then
+      local path = pathTo(drawing, id, {})
+      local players = {}
+      for _, on in ipairs(path) do
+        if power.play[on.id] then
+          players[on.id] = track.compile(power.play[on.id], power.length, function(message)
+            error(("%s: track '%s': %s"):format(power.where, on.id, message), 0)
+          end)
+        end
+      end
+      shows[#shows + 1] = function(frame) return showing(path, players, frame) end
+    end
+  end
+  if #shows == 0 then return nil end
+  return function(frame)
+    for _, shown in ipairs(shows) do
+      if shown(frame) then return { show = false } end
+    end
+  end
+end
+
+-- The box round all that is drawn, the ghost's face included, from the strike until the rays are gone.
+local function strikeBox(drawing, tracks, power, still)
+  local own = {}
+  for id, source in next, tracks do
+    if id == "all" or drawing.pieces[id] then own[id] = source end
+  end
+  local face = svg.picture(('<circle r="%s"/>'):format(drawing.pieces.face.attributes.r))
+  local poser = rig.poser(drawing, own, { slots = { face = face }, restAt = power.length, where = power.where })
+  local left, top, right, bottom = math.huge, math.huge, -math.huge, -math.huge
+  for frame = power.strike, math.min(power.strike + RAY_LIFE, power.length), 2 do
+    local parts = {}
+    for _, layer in ipairs(poser(frame)) do
+      if layer.picture then
+        parts[#parts + 1] = ('<g transform="matrix(%.6g %.6g %.6g %.6g %.6g %.6g)">%s</g>'):format(
+          layer.matrix[1], layer.matrix[2], layer.matrix[3], layer.matrix[4], layer.matrix[5], layer.matrix[6],
+          layer.picture.svg)
+      end
+    end
+    local x, y, width, height = inkBounds(table.concat(parts))
+    if width > 0 and height > 0 then
+      left, top = math.min(left, x), math.min(top, y)
+      right, bottom = math.max(right, x + width), math.max(bottom, y + height)
+    end
+  end
+  if left > right then return still end
+  return { x = left, y = top, width = right - left, height = bottom - top }
+end
+
+--- A power's own tracks, and what every power shares: the face screws up and then glares, and rays fly
+--- out from clear of the art, behind it.
+local function tracksOf(power, drawing, still)
   local strike = power.strike
   local calm = math.max(strike + 4, power.length - 8)
   local tracks = {}
   for id, track in next, power.play do tracks[id] = track end
-  tracks.face = { { { math.max(2, strike - 8), mood = "squint" }, { strike, mood = power.mood or "fierce" },
-                    { calm, mood = "own" } }, tracks.face }
+  local face = { { { math.max(2, strike - 8), mood = "squint" }, { strike, mood = power.mood or "fierce" },
+                  { calm, mood = "own" } } }
+  face[#face + 1] = tracks.face
+  face[#face + 1] = ownFaces(drawing, power)
+  tracks.face = face
   if power.rays ~= false and not tracks.ray then
+    local box = strikeBox(drawing, tracks, power, still)
+    local middleX, middleY = box.x + box.width / 2, box.y + box.height / 2
     tracks.ray = motion.copies(7, function(number)
       local angle = (number - 4) * 27
       local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
+      -- Out along the ray to the edge of the box, then on by the gap.
+      local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge, box.height / 2 / -y)
       local function at(gap, key)
-        key.x, key.y = box.x + box.width / 2 + x * (box.width / 2 + gap), box.y + box.height / 2 + y * (box.height / 2 + gap)
+        key.x, key.y = middleX + x * (edge + gap), middleY + y * (edge + gap)
         return key
       end
-      return { at(14, { strike, r = angle, sy = 0.5, show = true, ease = "snap" }),
-               at(34, { strike + 4, sy = 1.1, ease = "out" }), at(58, { strike + 10, sy = 0.1, show = false }) }
+      return { at(RAY_GAP, { strike, r = angle, sy = 0.5, show = true, z = -1, ease = "snap" }),
+               at(RAY_GAP + 20, { strike + 4, sy = 1.1, ease = "out" }),
+               at(RAY_GAP + 44, { strike + RAY_LIFE, sy = 0.1, show = false }) }
     end)
   end
   return tracks
@@ -142,7 +230,7 @@ local function animationOf(kind)
     poses[#poses + 1] = pose("move", moving)
   end
   for number, power in ipairs(kind.powers) do
-    local poser = rig.poser(drawing, tracksOf(power, box), { slots = slots, behind = glow, restAt = power.length, where = power.where })
+    local poser = rig.poser(drawing, tracksOf(power, drawing, box), { slots = slots, behind = glow, restAt = power.length, where = power.where })
     poses[#poses + 1] = pose("haunt" .. number, clip.sequence(power.length, function(frame)
       return frame < power.length and poser(frame) or atRest
     end))

@@ -16,6 +16,7 @@ local CLASSES = {
   shade = { stroke = "none", fill = "ink", opacity = ".2" },
   shine = { stroke = "white", ["stroke-width"] = "3", fill = "none", opacity = ".55" },
   hidden = { hidden = "true" },                                     -- a piece unseen until a track shows it
+  faced = { ["own-face"] = "true" },                                -- a creature whose face stands for the ghost's
   title = { ["font-family"] = "Leckerli One", stroke = "none" },
   label = { ["font-family"] = "Quicksand", ["font-weight"] = "bold", stroke = "none" },
 }

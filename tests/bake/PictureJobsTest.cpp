@@ -180,6 +180,42 @@ TEST_F(PictureJobsTest, APlanGivesTheGraphTheBodiesAndObjectsThatRestOnTheirStil
     EXPECT_EQ(astray, 0);
 }
 
+TEST_F(PictureJobsTest, ACreatureThatGrowsOutOfAnObjectWearsItsOwnFaceAndTheRaysFlyClearOfIt) {
+    addHut();
+    // The imp shows from just before the strike to well after it, far larger than the pot it comes from.
+    content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
+return object.define { id = 7, name = "Pot", powers = {
+  object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
+    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
+    content.write(HUT + "objects/pot.svg", R"(<svg class="ink">
+<rect x="-20" y="-40" width="40" height="40" fill="red"/>
+<g id="imp" class="hidden faced"><rect x="-60" y="-140" width="120" height="140" fill="red"/></g>
+<circle id="face" cy="-20" r="16"/></svg>)");
+    ASSERT_THAT(bake(assets), IsEmpty());
+    const BuildingData data = BuildingData::getFromAmfFile(HUT + "buildingData.amf");
+    const auto player = play(data.hauntables.at(0).moktoClip, "town/hauntables/haunt7", "h");
+    player->gotoAndStopLabel("haunt1");
+
+    player->gotoAndStop(8, "inner");
+    player->render();
+
+    // Mint is the colour of the ghost's face and of the rays: none of it may be over the imp.
+    const Bitmap strike = player->graphic->drawToBitmap(
+        400, 400, Matrix::translation(133, 200).then(Matrix::scaling(1.5, 1.5)));
+    int over = 0, clear = 0;
+    for (int y = 0; y < strike.height(); ++y) {
+        for (int x = 0; x < strike.width(); ++x) {
+            const Colour pixel = strike.at(x, y);
+            if (pixel.a < 250 || pixel.g < 230 || pixel.r > 170)
+                continue;
+            const bool onImp = x >= 110 && x < 290 && y >= 90 && y < 300;
+            (onImp ? over : clear) += 1;
+        }
+    }
+    EXPECT_EQ(over, 0);
+    EXPECT_GT(clear, 7 * 60) << "every ray shows";
+}
+
 TEST_F(PictureJobsTest, RefusesAnAtlasOrAClipThatLacksWhatTheGameAsksForByName) {
     content.write("a/atlas.lua", R"(local dot = require("lib.svg").picture '<circle r="4"/>'
         return { file = "town/skygroundsigns/skygroundsigns", textures = { sky = dot } })");
