@@ -47,13 +47,18 @@ private:
 TEST(SoundJobs, ASoundIsTrimmedLevelledAndKeptFromClipping) {
     const SmallBake bake(R"(
         family:sound("faint", function() return sum { { 0.5, 0.001, tone(1, 440) }, { 2, 0, tone(1, 440) } } end)
-        family:sound("spiky", function() return strike("wood", 400, 0.05) + noise(1) * 0.02 end, -6))");
+        family:sound("spiky", function() return strike("wood", 400, 0.05) + noise(1) * 0.02 end, -6)
+        family:sound("crack", function() return sum { { 0, 1, tone(0.003, 2000) }, { 0.003, 0.15, noise(0.6):lowpass(3000) } } end))");
     ASSERT_THAT(bake.errors, IsEmpty());
 
     const Channels faint = bake.sound("faint");
     EXPECT_NEAR(secondsIn(faint.front().size()), 1, 0.01);
     EXPECT_NEAR(loudnessOf(faint), -18, 0.3);
     EXPECT_LT(peakOf(bake.sound("spiky").front()), decibelsToGain(-1));
+    // A crack is mostly peak, but its first milliseconds must not hold the rest of it down.
+    const Channels crack = bake.sound("crack");
+    EXPECT_NEAR(loudnessOf(crack), -18, 0.3);
+    EXPECT_LT(truePeakOf(crack), -1);
 }
 
 TEST(SoundJobs, ALoopHasItsExactLengthAndRingsOnIntoItsStart) {

@@ -1,3 +1,7 @@
+#include "bake/core/Workspace.h"
+#include "bake/sound/Mastering.h"
+#include "bake/sound/Mp3Reader.h"
+#include "bake/sound/SoundJobs.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/sources/FileAssetSource.h"
 #include "game/QelMusic.h"
@@ -187,6 +191,20 @@ TEST_F(BakedSounds, EverySoundTheGameAsksForIsThereAndNeitherSilentNorClipped) {
         const float peak = peakOf(samplesOf(*load(id)));
         EXPECT_GT(peak, QUIETEST_PEAK) << id;
         EXPECT_LT(peak, MINUS_ONE_DECIBEL) << id;
+    }
+}
+
+TEST_F(BakedSounds, EverySoundIsAsLoudAsItsRecipeAsksWithRoomAboveItsPeaks) {
+    constexpr double MOST_MISSED_LOUDNESS = 0.5;
+    constexpr double HIGHEST_TRUE_PEAK = -1;
+    bake::Workspace baked({QEL_CONTENT_DIR, buildFolder() / "assets"});
+    const std::map<std::string, double> targets = bake::soundLoudness(baked);
+    ASSERT_FALSE(targets.empty());
+
+    for (const auto& [file, target] : targets) {
+        const bake::Channels sound = bake::decodeMp3(baked.readAsset(file));
+        EXPECT_NEAR(bake::loudnessOf(sound), target, MOST_MISSED_LOUDNESS) << file;
+        EXPECT_LE(bake::truePeakOf(sound), HIGHEST_TRUE_PEAK) << file;
     }
 }
 

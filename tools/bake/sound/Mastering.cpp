@@ -4,6 +4,7 @@
 
 #include <ebur128.h>
 
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,14 @@ constexpr double CEILING_DECIBELS = -3;
 constexpr double MOST_LIMITING_DECIBELS = 6;
 constexpr double LIMITER_ATTACK = 0.01;
 constexpr double LIMITER_RELEASE = 0.25;
+/// The first milliseconds of a crack or a snap may be held down further, before the limiter hears them: too
+/// short to be missed, they would otherwise keep the whole sound quieter than its body.
+constexpr double MOST_CLICK_DECIBELS = 9;
+constexpr double CLICK_ATTACK = 0.0005;
+constexpr double CLICK_RELEASE = 0.02;
+/// Limiting takes some loudness with it, so the level is found again until it is this near.
+constexpr double LOUDNESS_TOLERANCE = 0.05;
+constexpr int LEVELLING_TRIES = 8;
 constexpr double LEADING_SILENCE_DECIBELS = -45;
 constexpr double TRAILING_SILENCE_DECIBELS = -48;
 /// The encoder smears a sharp attack backwards; without room for that, the file starts with a click.
@@ -64,8 +73,11 @@ void fadeEnds(Channels& sound, double outSeconds) {
                 std::min({1.0F, static_cast<float>(i) / in, static_cast<float>(wave.size() - 1 - i) / out});
 }
 
-void limit(Channels& sound) {
+/// Holds every sample below the ceiling, with a gain that leans into a peak over `attack` seconds and
+/// recovers over `release`, taking off no more than `mostDecibels`. Answers the most it would have taken.
+double limit(Channels& sound, double attack, double release, double mostDecibels) {
     const auto ceiling = static_cast<float>(decibelsToGain(CEILING_DECIBELS));
+    const auto most = static_cast<float>(decibelsToGain(mostDecibels) - 1);
     Wave excess = magnitudes(sound);
     for (float& sample : excess)
         sample = std::max(0.0F, sample / ceiling - 1);
@@ -76,18 +88,22 @@ void limit(Channels& sound) {
             *from = static_cast<float>(held);
         }
     };
-    spread(excess.begin(), excess.end(), LIMITER_RELEASE);
-    spread(excess.rbegin(), excess.rend(), LIMITER_ATTACK);
+    spread(excess.begin(), excess.end(), release);
+    spread(excess.rbegin(), excess.rend(), attack);
+    const float wanted = peakOf(excess);
+    for (float& sample : excess)
+        sample = std::min(sample, most);
     for (Wave& wave : sound)
         for (std::size_t i = 0; i < wave.size(); ++i)
             wave[i] /= 1 + excess[i];
+    return 20 * std::log10(1 + wanted);
 }
 
-auto makeMeter(std::size_t channels) {
+auto makeMeter(std::size_t channels, int mode) {
     // Making a meter rewrites tables that all meters share, so only one may exist at a time.
     const auto destroy = [](ebur128_state* meter) { ebur128_destroy(&meter); };
     std::unique_ptr<ebur128_state, decltype(destroy)> meter(
-        ebur128_init(static_cast<unsigned>(channels), SAMPLE_RATE, EBUR128_MODE_I), destroy);
+        ebur128_init(static_cast<unsigned>(channels), SAMPLE_RATE, mode), destroy);
     if (!meter)
         throw Error("the loudness meter cannot start");
     if (channels == 1)
@@ -95,9 +111,9 @@ auto makeMeter(std::size_t channels) {
     return meter;
 }
 
-} // namespace
-
-double loudnessOf(const Channels& sound) {
+/// Feeds the sound to a meter; one that is shorter than the meter's block is heard with silence after it.
+template <typename Reading>
+auto metered(const Channels& sound, int mode, Reading reading) {
     const std::size_t frames = std::max(sound.front().size(), samplesIn(METER_BLOCK_SECONDS));
     Wave interleaved(frames * sound.size());
     for (std::size_t c = 0; c < sound.size(); ++c)
@@ -106,11 +122,31 @@ double loudnessOf(const Channels& sound) {
 
     static std::mutex oneMeter;
     const std::scoped_lock lock(oneMeter);
-    const auto meter = makeMeter(sound.size());
+    const auto meter = makeMeter(sound.size(), mode);
     ebur128_add_frames_float(meter.get(), interleaved.data(), frames);
-    double loudness = 0;
-    ebur128_loudness_global(meter.get(), &loudness);
-    return loudness;
+    return reading(meter.get());
+}
+
+} // namespace
+
+double loudnessOf(const Channels& sound) {
+    return metered(sound, EBUR128_MODE_I, [](ebur128_state* meter) {
+        double loudness = 0;
+        ebur128_loudness_global(meter, &loudness);
+        return loudness;
+    });
+}
+
+double truePeakOf(const Channels& sound) {
+    return metered(sound, EBUR128_MODE_TRUE_PEAK, [&](ebur128_state* meter) {
+        double highest = 0;
+        for (std::size_t c = 0; c < sound.size(); ++c) {
+            double peak = 0;
+            ebur128_true_peak(meter, static_cast<unsigned>(c), &peak);
+            highest = std::max(highest, peak);
+        }
+        return 20 * std::log10(highest);
+    });
 }
 
 float peakOf(WaveView wave) {
@@ -146,9 +182,27 @@ void master(Channels& sound, double loudness, Ends ends) {
         trim(sound);
     if (ends != Ends::Joined)
         fadeEnds(sound, ends == Ends::Trimmed ? FADE_OUT_SECONDS : LOOP_FADE_OUT_SECONDS);
-    amplify(sound, decibelsToGain(
-                       std::min(loudness - loudnessOf(sound), CEILING_DECIBELS + MOST_LIMITING_DECIBELS)));
-    limit(sound);
+
+    // Each try is amplified, its clicks held down and its peaks limited. A sound that would need more
+    // limiting than is allowed is left quieter instead.
+    const Channels levelled = sound;
+    double gain = loudness - loudnessOf(sound);
+    double highest = std::numeric_limits<double>::infinity();
+    for (int tried = 0; tried < LEVELLING_TRIES; ++tried) {
+        sound = levelled;
+        amplify(sound, decibelsToGain(gain));
+        limit(sound, CLICK_ATTACK, CLICK_RELEASE, MOST_CLICK_DECIBELS);
+        const double taken = limit(sound, LIMITER_ATTACK, LIMITER_RELEASE, MOST_LIMITING_DECIBELS);
+        if (taken > MOST_LIMITING_DECIBELS + LOUDNESS_TOLERANCE) {
+            highest = gain - (taken - MOST_LIMITING_DECIBELS);
+            gain = highest;
+            continue;
+        }
+        const double miss = loudness - loudnessOf(sound);
+        if (std::abs(miss) < LOUDNESS_TOLERANCE || gain >= highest)
+            return;
+        gain = std::min(gain + miss, highest);
+    }
 }
 
 } // namespace qel::bake

@@ -9,6 +9,9 @@ double loudnessOf(const Channels& sound);
 
 float peakOf(WaveView wave);
 
+/// In dB: the highest the wave between the samples reaches, on either speaker.
+double truePeakOf(const Channels& sound);
+
 /// The root mean square of the strongest twentieth of a second: how big a short sound seems.
 double strengthOf(WaveView wave);
 

@@ -12,6 +12,7 @@
 #include <lauxlib.h>
 #include <lua.h>
 
+#include <functional>
 #include <set>
 
 namespace qel::bake {
@@ -71,27 +72,42 @@ void bakeCache(JobContext& context) {
     context.writeAsset("cch/sound.cch", AssetManager::getCacheBytes(cache));
 }
 
-} // namespace
-
-std::vector<Job> soundJobs(JobContext& sources) {
-    std::vector<Job> jobs;
+void forEachRecipe(JobContext& sources,
+                   const std::function<void(const std::string&, const LuaValue&)>& visit) {
     std::set<std::string> ids;
     Studio studio(sources, "");
     for (const std::string& file : sources.listSources("sound", ".lua")) {
         if (file.starts_with("sound/lib/"))
             continue;
         for (const LuaValue& entry : studio.script.call(FAMILY_MODULE, "list", {file}).items()) {
-            const std::string id = entry["id"].text();
-            if (!ids.insert(id).second)
-                entry.fail("there is already a sound " + id);
-            jobs.push_back({.name = "sound/" + id,
-                            .toolVersion = toolVersion::sound,
-                            .run = [file, id](JobContext& context) { bakeSound(context, file, id); },
-                            .cost = entry["cost"].number()});
+            if (!ids.insert(entry["id"].text()).second)
+                entry.fail("there is already a sound " + entry["id"].text());
+            visit(file, entry);
         }
     }
+}
+
+} // namespace
+
+std::vector<Job> soundJobs(JobContext& sources) {
+    std::vector<Job> jobs;
+    forEachRecipe(sources, [&](const std::string& file, const LuaValue& entry) {
+        const std::string id = entry["id"].text();
+        jobs.push_back({.name = "sound/" + id,
+                        .toolVersion = toolVersion::sound,
+                        .run = [file, id](JobContext& context) { bakeSound(context, file, id); },
+                        .cost = entry["cost"].number()});
+    });
     jobs.push_back({.name = "sound/cache", .toolVersion = toolVersion::data, .run = bakeCache, .stage = 1});
     return jobs;
+}
+
+std::map<std::string, double> soundLoudness(JobContext& sources) {
+    std::map<std::string, double> loudness;
+    forEachRecipe(sources, [&](const std::string&, const LuaValue& entry) {
+        loudness[SOUND_FOLDER + entry["id"].text() + ".mp3"] = entry["loudness"].number();
+    });
+    return loudness;
 }
 
 } // namespace qel::bake
