@@ -11,8 +11,10 @@ return object.define {
     -- It spins so hard that it comes off and bowls round the deck.
     object.power {
       name = "Hard a-port", level = 0, strength = 34, volume = 30, sound = "CARTOON SPIN", strike = 12, length = 54, mood = "dizzy",
+      rays = false,
       play = {
         wheel = { { 9, r = 50 }, { 30, r = -700, ease = "linear" }, { 48, r = 0, ease = "out" } },
+        whirl = { m.show(10, 31), { { 10, r = 20 }, { 31, r = -320, ease = "linear" } } },
         helm = { { 13 }, { 22, x = -70, y = 36, ease = "in" }, { 30, x = -140, ease = "out" }, { 39, x = -60, ease = "in" },
                  { 44, x = -14, y = -34, ease = "out" }, { 48, rest = true, ease = "in" } },
         post = m.wobble(13, 34, { skew = 12 }),
