@@ -6,11 +6,11 @@ local p = require "town.buildings.ship.poses"
 
 --- Each pea jumps in its turn, bobs in the gravy and is hauled back aboard.
 local function overboard(number)
-  local jump, x = 7 + 3 * number, ({ -112, 70, -62 })[number]
+  local jump, x = 3 + 3 * number, ({ -112, 92, -50 })[number]
   return {
     m.show(jump, 45), m.sway(jump + 10, 40, { y = 3, r = 14 }, 8, number / 3),
     { { 1, x = -10, y = -74, s = 0.5 }, { jump }, { jump + 5, x = x / 2, y = -140, s = 1.3, ease = "out" },
-      { jump + 11, x = x, y = -22, s = 1.1, ease = "in" }, { 39 }, { 43, x = x / 2, y = -110 }, { 46, x = -10, y = -74, s = 0.5 } },
+      { jump + 11, x = x, y = -8, s = 1, ease = "in" }, { 39 }, { 43, x = x / 2, y = -110 }, { 46, x = -10, y = -74, s = 0.5 } },
   }
 end
 
@@ -31,8 +31,8 @@ return object.define {
       play = {
         boat = { { 7, r = 14 }, { 12, r = -34, y = -6, ease = "in" }, { 36, r = -50, y = -10 },
                  { 44, rest = true, ease = "back" } },
-        cargo = m.hide(10, 45), spill = p.emerge(11, 40, { s = 0.1 }), pea = m.copies(3, overboard),
-        ladle = m.sway(12, 42, { r = 14 }, 8), surrender = m.pop(12, 43),
+        cargo = m.hide(6, 45), spill = p.emerge(8, 40, { sx = 0.2, sy = 0.5 }), pea = m.copies(3, overboard),
+        ladle = m.sway(12, 42, { r = 14 }, 8), surrender = m.pop(8, 43),
       },
     },
     -- It casts off, puts up a periscope and fires sausages.
