@@ -38,7 +38,7 @@ return object.define {
     object.power {
       name = "Branching out", level = 70, strength = 85, volume = 61, sound = "WOODEN CREAKY OPEN", strike = 16, length = 66,
       play = {
-        stand = { m.shake(3, 14, 3), { { 12, sy = 0.8 }, { 16, sy = 1 } }, m.hide(18, 57) },
+        stand = { m.shake(3, 14, 3), { { 12, sy = 0.8 }, { 14, sy = 1 } }, m.hide(15, 57) },
         umbrella = cue.hold(15, 54, { x = -70, y = 40, r = -88 }),
         tree = { cue.enter(14, 62, { sx = 0.2, sy = 0.6 }), m.sway(20, 56, { skew = -11 }, 18) },
         boughLeft = { cue.enter(17, 58, { s = 0.3 }), cue.beat(24, 52, { r = -58, s = 1.2 }, 14) },
