@@ -15,8 +15,8 @@ return object.define {
       play = {
         moon = { { { 10, r = -12 }, { 18, r = 62, y = 44, ease = "back" }, { 44 } }, m.sway(18, 44, { s = 1.1 }, 13) },
         wire = { { 10 }, { 18, sy = 5.4, ease = "back" }, { 44 } }, nightcap = cue.beat(18, 44, { y = -44, r = -20 }, 13),
-        snore = m.spray { from = 16, to = 34, count = 4, x = -10, y = -50, angle = -45, spread = 14, speed = 6, life = 19,
-                          size = 1.2 },
+        snore = m.spray { from = 8, to = 32, count = 4, x = -20, y = -70, angle = -40, spread = 12, speed = 7, life = 18,
+                          size = 1.5 },
       },
     },
     -- It is made of what everybody suspected, and the mice have heard.
