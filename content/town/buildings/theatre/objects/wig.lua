@@ -25,8 +25,8 @@ return object.define {
       play = {
         hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56),
         block = m.sway(18, 52, { r = 12 }, 12),
-        bee = { copies = { m.orbit { from = 15, to = 54, count = 5, y = -80, rx = 130, ry = 50, period = 22, size = 1.2 },
-                           m.orbit { from = 17, to = 52, count = 4, y = -110, rx = -76, ry = 66, period = 15 } } },
+        bee = { copies = { m.orbit { from = 9, to = 54, count = 5, y = -80, rx = 130, ry = 50, period = 22 },
+                           m.orbit { from = 11, to = 52, count = 3, y = -110, rx = -80, ry = 66, period = 15, size = 0.85 } } },
       },
     },
     -- The wig flies off as the queen herself.
