@@ -6,8 +6,8 @@ local p = require "town.buildings.ship.poses"
 
 --- One animal's way out of the cloud at `frame`, down to the deck at `x` and off along it.
 local function downpour(frame, x, turn)
-  return { { frame, show = true, x = x, y = -90, s = 0.6, ease = "snap" }, { frame + 11, y = 88, s = 1.1, r = turn, ease = "in" },
-           { frame + 16, x = x + 30, y = 54, r = 0, ease = "out" }, { frame + 21, x = x + 60, y = 88, ease = "in" },
+  return { { frame, show = true, x = x, y = -90, s = 1, ease = "snap" }, { frame + 11, y = 80, s = 1.5, r = turn, ease = "in" },
+           { frame + 16, x = x + 30, y = 46, r = 0, ease = "out" }, { frame + 21, x = x + 60, y = 80, ease = "in" },
            { frame + 23, s = 0.2, show = false } }
 end
 
@@ -22,8 +22,8 @@ return object.define {
       play = {
         needle = p.hold(8, 44, { r = -90 }), mercury = p.hold(8, 44, { sy = 0.2 }), case = m.squash(10, 0.1),
         cloud = { m.pop(7, 50), { { 7 }, { 13, x = 120, y = -56, ease = "out" }, { 50 } }, m.sway(13, 46, { sx = 1.1, sy = 0.9 }, 7) },
-        cat = { copies = { downpour(12, 84, -30), downpour(21, 160, 40), downpour(28, 110, 20) } },
-        dog = { copies = { downpour(15, 150, 30), downpour(24, 76, -40), downpour(30, 170, -20) } },
+        cat = { copies = { downpour(9, 80, -30), downpour(20, 170, 40), downpour(28, 110, 20) } },
+        dog = { copies = { downpour(12, 160, 30), downpour(24, 76, -40), downpour(31, 170, -20) } },
         drop = m.spray { from = 14, to = 40, count = 10, x = 120, y = -86, angle = 180, spread = 34, speed = 8, gravity = 0.9,
                          life = 13, aim = true, size = 0.7 },
       },
