@@ -7,9 +7,9 @@ local object = require "lib.object"
 local BOTH_SIDES = { copies = { m.at {}, m.at { sx = -1 } } }
 -- When and where each tomato lands, and from which side.
 local HITS = {
-  { frame = 12, x = -40, y = -122, side = 1, size = 0.7 },
-  { frame = 19, x = 42, y = -112, side = -1, size = 0.7 },
-  { frame = 30, x = 0, y = -88, side = 1, size = 1.15 },
+  { frame = 12, x = -36, y = -120, side = 1, size = 1 },
+  { frame = 19, x = 38, y = -110, side = -1, size = 1 },
+  { frame = 30, x = 0, y = -88, side = 1, size = 1.3 },
 }
 
 return object.define {
@@ -26,7 +26,7 @@ return object.define {
         tomato = m.copies(3, function(number)
           local hit = HITS[number]
           return { m.at { x = hit.x - 170 * hit.side, y = hit.y + 70 },
-                   m.throw(hit.frame - 9, hit.frame, { x = 170 * hit.side, y = -70, height = 40, r = 300 }) }
+                   m.throw(hit.frame - 9, hit.frame, { x = 170 * hit.side, y = -70, height = 40, r = 300 }), m.at { s = 1.3 } }
         end),
         splat = m.copies(3, function(number)
           local hit = HITS[number]
