@@ -32,18 +32,24 @@ return object.define {
         end),
       },
     },
-    -- It takes a deposit: one gulp, a good chew, and the wrapper spat out.
+    -- It takes a deposit: the tongue fetches a money bag, the teeth bite, coins fly, a good chew, and the
+    -- empty bag spat out.
     object.power {
       name = "Safe deposit", level = 55, strength = 83, volume = 68, sound = "METAL SNAP CRACK", strike = 26, length = 70,
       play = {
-        box = { { { 9, r = -8 }, { 14, r = 6, s = 1.2 }, { 25 }, { 28, r = 0, s = 1.1, sx = 1.15 }, { 48 },
-                { 52, sx = 0.9, sy = 1.15, r = 8 }, { 64, rest = true } },
-                m.sway(28, 48, { sx = 1.1, sy = 0.86 }, 6) },
-        door = { { 6 }, { 10, sx = OPEN, ease = "back" }, { 23 }, { 26, sx = 1, ease = "in" }, { 49 }, { 52, sx = OPEN },
+        box = { { { 9, r = -8 }, { 14, r = 6, s = 1.2 }, { 23 }, { 26, r = 0, s = 1.15, sx = 1.15, sy = 0.85, ease = "in" },
+                  { 30, sx = 1, sy = 1, s = 1.1 }, { 48 }, { 52, sx = 0.9, sy = 1.15, r = 8 }, { 64, rest = true } },
+                m.sway(33, 48, { sx = 1.1, sy = 0.86 }, 6) },
+        door = { { 6 }, { 10, sx = OPEN, ease = "back" }, { 29 }, { 32, sx = 1, ease = "in" }, { 49 }, { 52, sx = OPEN },
                  { 60 }, { 65, sx = 1 } },
-        teeth = m.show(6, 65),
+        teeth = { m.show(6, 65), { { 23 }, { 26, sy = 0.8, ease = "in" }, { 30, sy = 1 } } },
         tongue = { { 11, show = true, sx = 0.1, ease = "snap" }, { 15, sx = 1, ease = "out" }, { 18 },
                    { 24, sx = 0.1, show = false, ease = "in" } },
+        sack = { { 11, show = true, x = 106, y = -14, s = 0.5, ease = "snap" }, { 15, s = 1, ease = "out" }, { 18 },
+                 { 24, x = 0, y = 6, ease = "in" }, { 26, sx = 1.2, sy = 0.75 }, { 30, sx = 1, sy = 1 },
+                 { 31, show = false }, { 51, show = true, x = 20, sx = 1.2, sy = 0.3, ease = "snap" },
+                 { 58, x = 130, y = 40, r = 150, ease = "out" }, { 63, show = false } },
+        coin = m.spray { from = 26, to = 30, count = 8, y = -10, spread = 70, speed = 9, gravity = 1.2, spin = 20, life = 16 },
         puff = m.spray { from = 52, count = 4, x = 30, y = -80, angle = 70, spread = 30, life = 12 },
       },
     },
