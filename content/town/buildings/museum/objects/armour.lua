@@ -2,15 +2,27 @@
 
 local m = require "lib.motion"
 local object = require "lib.object"
+local track = require "lib.track"
 
---- Round and round a juggler's ring, from where the piece is drawn (its middle at x, y).
+--- Round a juggler's arc over the head, from where the piece is drawn (its middle at x, y).
 local function juggled(x, y, phase)
   return function(frame)
     if frame < 13 or frame > 58 then return end
-    local out, angle = math.min(1, (frame - 12) / 5, (59 - frame) / 6), (frame / 24 + phase) * 2 * math.pi
-    return { x = out * (112 * math.cos(angle) - x), y = out * (92 * math.sin(angle) - 146 - y), r = out * 40 * math.sin(angle) }
+    local out, angle = math.min(1, (frame - 12) / 5, (59 - frame) / 6), (frame / 20 + phase) * 2 * math.pi
+    return { x = out * (80 * math.cos(angle) - x), y = out * (34 * math.sin(angle) - 262 - y), r = out * 60 * math.sin(angle) }
   end
 end
+
+--- Thrown off at the strike to lie on the floor until the pieces come back together.
+local function dropped(x, y, r)
+  return function(frame)
+    if frame < 13 or frame > 58 then return end
+    local out = math.min(track.EASES.bounce(math.min(1, (frame - 12) / 9)), track.EASES.smooth(math.min(1, (59 - frame) / 6)))
+    return { x = out * x, y = out * y, r = out * r }
+  end
+end
+
+local CUIRASS, HOP = dropped(-92, 52, 0), m.hop(18, 54, 14, 6)
 
 return object.define {
   id = 16,
@@ -47,18 +59,15 @@ return object.define {
       mood = "laugh",
       play = {
         all = m.shake(2, 13, 3),
-        longJohns = { m.show(12, 58), m.hop(18, 54, 14, 6), m.sway(16, 56, { skew = 12 }, 12) },
+        longJohns = { m.show(13, 58), HOP },
         face = function(frame)
-          -- It stays where a head should be, while the cuirass carries on without it.
-          local carried = juggled(0, -100, 0)(frame)
-          return carried and { x = -carried.x, y = -carried.y - 36, z = 1 }
+          -- It stays where a head should be, under the nightcap, while the cuirass lies on the floor.
+          local pose, hop = CUIRASS(frame), HOP(frame) or {}
+          return pose and { x = -pose.x, y = -pose.y - 36 + (hop.y or 0), z = 1 }
         end,
-        cuirass = function(frame)
-          local pose = juggled(0, -100, 0)(frame)
-          return pose and { x = pose.x, y = pose.y }
-        end,
-        helmet = juggled(0, -160, 1 / 6), leftArm = juggled(-36, -106, 2 / 6), leftLeg = juggled(-14, -42, 3 / 6),
-        rightArm = juggled(48, -110, 4 / 6), rightLeg = juggled(14, -42, 5 / 6),
+        cuirass = CUIRASS, axe = m.hide(13, 58),
+        helmet = juggled(0, -160, 0), leftArm = juggled(-36, -106, 1 / 3), rightArm = juggled(48, -110, 2 / 3),
+        leftLeg = dropped(104, 50, 84), rightLeg = dropped(62, 46, 96),
       },
     },
   },
