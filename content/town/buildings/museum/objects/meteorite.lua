@@ -19,7 +19,7 @@ return object.define {
       name = "Keep it down", level = 10, strength = 43, volume = 40, sound = "8 BIT BLEEPS", strike = 12, length = 50,
       mood = "gape",
       play = {
-        top = { m.hop(2, 9, 6, 2), { { 9 }, { 13, r = -115, ease = "back" }, { 42 }, { 46, r = 0, ease = "bounce" } } },
+        whole = m.hide(2, 47), top = { m.hop(2, 9, 6, 2), { { 9 }, { 13, r = -115, ease = "back" }, { 42 }, { 46, r = 0, ease = "bounce" } } },
         alien = { m.pop(11, 43), m.at { s = 1.3 }, m.sway(14, 40, { skew = 10 }, 9) },
         eyes = m.wave({ r = 14 }, 9, 0.3), fist = m.wave({ r = 24 }, 4), rant = m.wave({ sy = 0.5 }, 4),
         bolt = m.spray { from = 14, to = 32, count = 6, x = 20, y = -90, angle = 20, spread = 70, life = 12, size = 0.8 },
