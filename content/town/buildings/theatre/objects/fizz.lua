@@ -29,14 +29,14 @@ return object.define {
       mood = "gape",
       play = {
         bucket = { m.shake(4, 18), m.squash(18), m.wobble(55, 63, { sy = 0.75 }) },
-        fins = m.pop(9, 56), exhaust = { m.pop(16, 52), m.wave({ sy = 1.2 }, 3) },
-        bottle = { { { 14, y = -34, r = -14 }, { 17 }, { 22, y = -70 }, { 48 }, { 55, y = 0, r = 0, ease = "in" } },
+        fins = m.pop(7, 56), exhaust = { m.pop(12, 52), m.wave({ sy = 1.2 }, 3) },
+        bottle = { { { 10, y = -34, r = -14 }, { 13 }, { 18, y = -70 }, { 48 }, { 55, y = 0, r = 0, ease = "in" } },
                    function(frame)
                      local turn = math.min(math.max((frame - 20) / 28, 0), 1) * 2 * math.pi
                      return { x = 90 * (1 - math.cos(turn)), y = -60 * math.sin(turn), r = math.deg(turn) }
                    end },
-        ice = m.spray { from = 18, y = -56, speed = 11, spread = 80, gravity = 1.3, life = 22, spin = 20, floor = 76 },
-        puff = m.spray { from = 12, to = 22, y = -56, spread = 100, speed = 6 },
+        ice = m.spray { from = 15, y = -56, speed = 11, spread = 80, gravity = 1.3, life = 22, spin = 20, floor = 76 },
+        puff = m.spray { from = 9, to = 20, y = -56, spread = 100, speed = 6 },
       },
     },
   },

@@ -16,8 +16,8 @@ return object.define {
       play = {
         bag = { { 9, sx = 1.25, sy = 0.9 }, { 12 }, { 34, sx = 0.5, sy = 1 }, { 44 },
                 { 55, rest = true, ease = "elastic" } },
-        stream = { cue.enter(12, 36, { sy = 0.1 }), m.wave({ y = 5 }, 3) },
-        castle = { { 15, show = true, sy = 0.05, sx = 0.4, ease = "snap" }, { 32, sy = 1, sx = 1 }, { 44 },
+        stream = { cue.enter(6, 36, { sy = 0.1 }), m.wave({ y = 5 }, 3) },
+        castle = { { 7, show = true, sy = 0.05, sx = 0.4, ease = "snap" }, { 16, sy = 1, sx = 1 }, { 44 },
                    { 50, sy = 0.05, sx = 1.4, show = false } },
         puff = m.spray { from = 45, count = 5, y = 290, spread = 90, speed = 7, life = 10 },
       },
