@@ -16,6 +16,7 @@ return object.define {
         pudding = m.wobble(12, 46, { skew = 32, sy = 1.15 }, 7), face = m.wobble(12, 46, { x = 16, y = -4 }, 7),
         eye = { m.pop(14, 44), m.sway(28, 34, { sy = 0.1 }, 12) },
         pupil = { { 18 }, { 21, x = -8 }, { 32 }, { 35, x = 8 }, { 41 } },
+        quiver = { m.show(12, 40), m.wave({ sx = 1.15 }, 4) },
       },
     },
     -- It turns out of a grander mould, and the prunes come to play on it.
