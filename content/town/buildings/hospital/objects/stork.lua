@@ -30,7 +30,7 @@ return object.define {
     object.power {
       name = "Vulture", level = 60, strength = 80, volume = 72, sound = "BIG BIRD", strike = 18, length = 60,
       play = {
-        bird = { { 13, sx = 0.8, sy = 0.85 }, { 19, rest = true, s = 1.5, y = 24, ease = "back" }, { 26, r = 14 },
+        bird = { { 13, sx = 0.8, sy = 0.85 }, { 19, rest = true, s = 1.3, y = 24, ease = "back" }, { 26, r = 14 },
                  { 31, r = -30, x = -30, y = 70, ease = "in" }, { 40, r = 6, x = 0, y = 24 }, { 48 },
                  { 56, rest = true } },
         dark = m.pop(15, 54), vulture = m.pop(16, 54), ruff = m.pop(15, 54), wing = m.hide(17, 51),
@@ -39,7 +39,7 @@ return object.define {
         gape = { { 17 }, { 20, r = -40 }, { 29 }, { 31, r = 0 }, { 35, r = -40 }, { 48 } },
         legs = { { 20 }, { 28, r = 90 }, { 44 } },
         bundle = { { 16 }, { 26, y = 180, r = 60, ease = "bounce" }, { 48 }, { 58, rest = true } },
-        puff = m.spray { from = 16, count = 7, y = 80, spread = 180, size = 0.8, speed = 8, life = 10 },
+        puff = m.spray { from = 13, count = 7, y = 80, spread = 180, size = 0.8, speed = 13, life = 7 },
       },
     },
   },
