@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 constexpr auto ENDLESS = 10min;
 constexpr auto POLL_INTERVAL = 50ms;
 constexpr auto FRAME_POLL_INTERVAL = 10ms;
+/// Longer than any frame takes, so that a game that draws nothing more has surely stopped.
+constexpr auto FRAME_PATIENCE = 20s;
 
 /// How long input is held when the picture stands still and so tells nothing. It grows with each try.
 constexpr auto FIRST_PATIENCE = 100ms;
@@ -130,12 +132,39 @@ void Desktop::tap(const std::string& keys) const {
     hold("keydown --delay 0 " + keys, "keyup --delay 0 " + keys);
 }
 
-void Desktop::click(Point designed) const {
+void Desktop::press(const std::string& keys) const {
+    xdotool("keydown --delay 0 " + keys);
+    awaitFrames(2);
+    xdotool("keyup --delay 0 " + keys);
+    awaitFrames(2);
+}
+
+std::string Desktop::placeOf(Point designed) const {
     const Rect bounds = window();
     const double scale = bounds.width / DESIGNED_WIDTH;
-    hold(concat("mousemove --window ", _window, ' ', std::lround(bounds.width / 2 + designed.x * scale), ' ',
-                std::lround(bounds.height / 2 + designed.y * scale), " mousedown 1"),
-         "mouseup 1");
+    return concat("mousemove --window ", _window, ' ', std::lround(bounds.width / 2 + designed.x * scale),
+                  ' ', std::lround(bounds.height / 2 + designed.y * scale));
+}
+
+void Desktop::click(Point designed) const {
+    hold(placeOf(designed) + " mousedown 1", "mouseup 1");
+}
+
+void Desktop::quickClick(Point designed) const {
+    xdotool(placeOf(designed));
+    awaitFrames(2);
+    xdotool("mousedown 1 mouseup 1");
+    awaitFrames(2);
+}
+
+void Desktop::awaitFrames(int count) const {
+    for (int frame = 0; frame < count; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + FRAME_PATIENCE;
+        for (const Bytes before = screen(); screen() == before;) {
+            require(std::chrono::steady_clock::now() < deadline, "The game has stopped drawing");
+            std::this_thread::sleep_for(FRAME_POLL_INTERVAL);
+        }
+    }
 }
 
 void Desktop::hold(const std::string& press, const std::string& release) const {

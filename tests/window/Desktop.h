@@ -37,13 +37,21 @@ public:
 
     /// Presses the keys together and lets them go. Their names are X's, with spaces between.
     void tap(const std::string& keys) const;
+    /// The same, held while the game draws two frames, so that it cannot miss them.
+    void press(const std::string& keys) const;
     /// At a point of the game's designed picture, whose origin is its middle.
     void click(Point designed) const;
+    /// Moves the pointer there, then presses and lets go at once, as a tap on a touchpad does.
+    void quickClick(Point designed) const;
+    /// Returns once the game has drawn that many new pictures.
+    void awaitFrames(int count) const;
     void resizeWindow(int width, int height) const;
 
 private:
     void start(std::optional<ChildProcess>& process, const std::vector<std::string>& command) const;
     void hold(const std::string& press, const std::string& release) const;
+    /// The pointer's place on the screen for a point of the designed picture.
+    std::string placeOf(Point designed) const;
     std::string xdotool(const std::string& arguments) const;
     void awaitNewPicture() const;
     Bytes screen() const;

@@ -1,5 +1,8 @@
 // The two real programs, judged as a player would: by their window and by what they have saved.
 
+#include "framework/resize/ResizableStage.h"
+#include "game/data/QelGameStats.h"
+#include "game/screens/TitleScreen.h"
 #include "support/RealGame.h"
 #include "support/StoredGame.h"
 #include "window/Desktop.h"
@@ -13,12 +16,67 @@ namespace {
 constexpr int SMALL_WIDTH = 400;
 constexpr int SMALL_HEIGHT = 300;
 
+// Larger than the window, so that it can be seen to change.
+constexpr int LARGE_WIDTH = 1320;
+constexpr int LARGE_HEIGHT = 800;
+
+/// Frames enough for a press to be acted on and saved.
+constexpr int SETTLING_FRAMES = 10;
+
 bool hasReachedTheTown(const Desktop& desktop) {
     const std::optional<QelGameSave> save = storedGame(desktop.storage());
     return save && save->hasStarted;
 }
 
-class Program : public testing::TestWithParam<std::string> {};
+double savedMusicVolume(const Desktop& desktop) {
+    const std::optional<QelGameSave> save = storedGame(desktop.storage());
+    return save ? save->musicVolume : -1;
+}
+
+class Program : public testing::TestWithParam<std::string> {
+protected:
+    bool isConsole() const { return GetParam() == "qel-console"; }
+};
+
+// A window that appears or changes size under a still pointer is no sign that the player has turned to the
+// mouse, so it may not cost the next key.
+TEST_P(Program, EveryKeyActsWhileThePointerRestsInTheWindowAsItAppearsAndChanges) {
+    Desktop desktop(LARGE_WIDTH, LARGE_HEIGHT);
+    inAnEarlierRun([&] {
+        RealGame game(isConsole() ? Build::Console : Build::Desktop, {.storageFolder = desktop.storage()});
+        game.await<TitleScreen>();
+        ResizableStage::resizableStage->setFullscreen(false);
+        QelGameStats::save();
+    });
+    // The display's pointer starts in its middle, where the window opens.
+    desktop.launch(GetParam());
+    desktop.awaitFrames(SETTLING_FRAMES);
+    const auto actedOn = [&](const std::string& key, double musicVolume) {
+        desktop.press(key);
+        desktop.awaitFrames(SETTLING_FRAMES);
+        EXPECT_EQ(savedMusicVolume(desktop), musicVolume) << "after " << key;
+    };
+
+    // The console build expects a pad: its first key only turns the glyphs to the keyboard's.
+    if (isConsole())
+        desktop.press("Down");
+    desktop.press("w");
+    if (!isConsole())
+        desktop.press("Down");
+    actedOn("Right", 0);
+
+    const auto fillsTheScreen = [&] { return desktop.window() == Rect{0, 0, LARGE_WIDTH, LARGE_HEIGHT}; };
+    desktop.press("f");
+    desktop.waitUntil(fillsTheScreen, "the full screen");
+    desktop.awaitFrames(SETTLING_FRAMES);
+    actedOn("Left", 1);
+
+    desktop.press("f");
+    desktop.waitUntil([&] { return !fillsTheScreen(); }, "a window");
+    desktop.awaitFrames(SETTLING_FRAMES);
+    actedOn("Left", 0.8);
+    EXPECT_EQ(desktop.close(), 0);
+}
 
 TEST_P(Program, KeysLeadFromTheTitleIntoTheTownAndARestartContinues) {
     Desktop desktop(SMALL_WIDTH, SMALL_HEIGHT);

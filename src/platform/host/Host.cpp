@@ -87,9 +87,10 @@ void Host::setCursorVisible(bool visible) {
         showCursor(visible);
 }
 
-void Host::reportPointerMove(Point position) {
+void Host::reportPointerMove(Point position, bool moved) {
     _pointer = position;
-    pointerMove.dispatch(position);
+    if (moved)
+        pointerMove.dispatch(position);
     _stage->pointerMove(position);
 }
 

@@ -86,7 +86,9 @@ public:
     Signal<int> keyDown;
     Signal<int> keyUp;
 
-    /// With the position on the stage; dispatched before the stage's own touch events.
+    /// With the position on the stage; dispatched before the stage's own touch events. `pointerMove` is the
+    /// player moving the pointer: a window that moves, resizes or appears under a still one only changes
+    /// `pointer()`.
     Signal<Point> pointerMove;
     Signal<Point> pointerDown;
     Signal<Point> pointerUp;
@@ -125,7 +127,8 @@ protected:
     void releaseGame();
 
     void setStageSize(int width, int height);
-    void reportPointerMove(Point position);
+    /// `moved` is false for a pointer that stays where it was on the screen while the window changes.
+    void reportPointerMove(Point position, bool moved = true);
     void reportPointerButton(Point position, bool down);
 
     Pad& addPad(std::unique_ptr<Pad> pad);

@@ -33,6 +33,10 @@ public:
     bool padsSupported() const override { return _padsSupported; }
 
 private:
+    struct SeenPointer {
+        Point inWindow;
+        Point onScreen;
+    };
     struct BackgroundJob {
         std::future<void> work;
         std::function<void()> done;
@@ -48,6 +52,8 @@ private:
 
     void handle(const SDL_Event& event);
     bool actsAsPointer(Uint32 mouse) const { return mouse != SDL_TOUCH_MOUSEID || touchPoints; }
+    /// Answers whether the player has moved the pointer since it was last seen.
+    bool notePointer(Point inWindow);
     void openPad(int deviceIndex);
     void closePad(SDL_JoystickID id);
     void report(SDL_JoystickID id, const std::optional<PadReading>& reading);
@@ -65,6 +71,8 @@ private:
     ResizeWatcher _resizeWatcher;
     /// While a resizing request is out: the game sees the window as it was, as if it had been asked first.
     std::optional<Rect> _boundsBeforeRequest;
+    /// Unknown until the pointer is first seen, which is usually the window appearing under it.
+    std::optional<SeenPointer> _pointerSeen;
     DrawList _drawList;
     std::deque<BackgroundJob> _jobs;
 };

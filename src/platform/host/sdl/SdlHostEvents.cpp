@@ -1,5 +1,7 @@
 #include "platform/host/sdl/SdlHost.h"
 
+#include <utility>
+
 namespace qel {
 
 void SdlHost::handle(const SDL_Event& event) {
@@ -19,14 +21,18 @@ void SdlHost::handle(const SDL_Event& event) {
             (event.type == SDL_KEYDOWN ? keyDown : keyUp).dispatch(code);
         break;
     case SDL_MOUSEMOTION:
-        if (actsAsPointer(event.motion.which))
-            reportPointerMove({double(event.motion.x), double(event.motion.y)});
+        if (actsAsPointer(event.motion.which)) {
+            const Point position{double(event.motion.x), double(event.motion.y)};
+            reportPointerMove(position, notePointer(position));
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && actsAsPointer(event.button.which))
-            reportPointerButton({double(event.button.x), double(event.button.y)},
-                                event.type == SDL_MOUSEBUTTONDOWN);
+        if (event.button.button == SDL_BUTTON_LEFT && actsAsPointer(event.button.which)) {
+            const Point position{double(event.button.x), double(event.button.y)};
+            notePointer(position);
+            reportPointerButton(position, event.type == SDL_MOUSEBUTTONDOWN);
+        }
         break;
     case SDL_CONTROLLERDEVICEADDED:
         openPad(event.cdevice.which);
@@ -44,6 +50,16 @@ void SdlHost::handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+bool SdlHost::notePointer(Point inWindow) {
+    // A window that appears or changes under a still pointer reports motion as well: to the same place in
+    // the window, even where that is no longer true, or to a new place there that is the same on the
+    // screen. Neither is the player's.
+    const Rect window = _window.bounds();
+    const SeenPointer now{inWindow, {window.x + inWindow.x, window.y + inWindow.y}};
+    const std::optional<SeenPointer> before = std::exchange(_pointerSeen, now);
+    return before && before->inWindow != now.inWindow && before->onScreen != now.onScreen;
 }
 
 void SdlHost::openPad(int deviceIndex) {
