@@ -131,6 +131,21 @@ TEST(DesktopProgram, TheMouseWorksTheTitleAndTheOptions) {
     EXPECT_EQ(desktop.close(), 0);
 }
 
+TEST(DesktopProgram, AClickThatBeginsAndEndsBetweenTwoFramesActs) {
+    constexpr Point OPTIONS{530, 120};
+    constexpr Point MUSIC_AT_TWO_FIFTHS{40, -36};
+
+    Desktop desktop(SMALL_WIDTH, SMALL_HEIGHT);
+    desktop.launch("qel");
+    desktop.awaitFrames(SETTLING_FRAMES);
+    desktop.quickClick(OPTIONS);
+    desktop.awaitFrames(SETTLING_FRAMES);
+    desktop.quickClick(MUSIC_AT_TWO_FIFTHS);
+    desktop.awaitFrames(SETTLING_FRAMES);
+    EXPECT_EQ(savedMusicVolume(desktop), 0.4);
+    EXPECT_EQ(desktop.close(), 0);
+}
+
 TEST(DesktopProgram, FSwitchesFullScreenAndTheWindowKeepsItsShape) {
     constexpr int WIDTH = 1320;
     constexpr int HEIGHT = 800;

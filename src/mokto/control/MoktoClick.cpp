@@ -14,6 +14,7 @@ MoktoClick::MoktoClick(MoktoPlayer& player) : _player(&player) {
         return [this, down](Point) {
             _isMouseDown = down;
             _isMouseJustChanged = true;
+            _isPressUnseen |= down;
         };
     };
     _press = Host::current().pointerDown.add(noteButton(true));
@@ -66,6 +67,11 @@ void MoktoClick::update() {
         return;
     _mouse = _player->graphic->globalToLocal(Host::current().pointer());
     _areaOver = nullptr;
+    // A tap can press and release between two frames. It is seen as held in this update, and its release
+    // in the next.
+    const bool isDown = _isMouseDown || _isPressUnseen;
+    const bool releaseFollows = _isPressUnseen && !_isMouseDown;
+    _isPressUnseen = false;
 
     for (MoktoArea& area : _areas) {
         if (!area.enabled && _areaDown == &area)
@@ -76,7 +82,7 @@ void MoktoClick::update() {
         }
 
         _areaOver = &area;
-        if (_isMouseDown) {
+        if (isDown) {
             if (_isMouseJustChanged)
                 _areaDown = &area;
             change(area, MoktoArea::STATE_DOWN);
@@ -92,7 +98,7 @@ void MoktoClick::update() {
         change(area, MoktoArea::STATE_OVER);
         _areaDown = nullptr;
     }
-    _isMouseJustChanged = false;
+    _isMouseJustChanged = releaseFollows;
 }
 
 void MoktoClick::show(MoktoArea& area, int state) {

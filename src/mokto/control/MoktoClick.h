@@ -58,6 +58,8 @@ private:
     Point _mouse;
     bool _isMouseDown = false;
     bool _isMouseJustChanged = false;
+    /// A press that no update has seen yet, though the button may be up again.
+    bool _isPressUnseen = false;
     Connection _press;
     Connection _release;
     Lifetime _lifetime;

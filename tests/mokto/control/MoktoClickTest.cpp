@@ -59,6 +59,25 @@ TEST_F(MoktoClickTest, AClickIsAReleaseOverThePressedArea) {
     EXPECT_EQ(clicks, "b");
 }
 
+TEST_F(MoktoClickTest, ATapBetweenTwoFramesIsSeenAsOneClick) {
+    move(ON_A);
+    host.pressPointer();
+    host.releasePointer();
+    EXPECT_EQ(update(), "31");
+    EXPECT_EQ(update(), "21");
+    update();
+    EXPECT_EQ(clicks, "a");
+
+    // Held through a frame, it is an ordinary press.
+    host.pressPointer();
+    host.releasePointer();
+    host.pressPointer();
+    EXPECT_EQ(update(), "31");
+    EXPECT_EQ(update(), "31");
+    EXPECT_EQ(release(), "21");
+    EXPECT_EQ(clicks, "aa");
+}
+
 TEST_F(MoktoClickTest, DisablingForgetsThePress) {
     move(ON_A);
     press();
