@@ -108,6 +108,11 @@ void OptionsPage::click(int item) {
     setAreaFrames();
 }
 
+void OptionsPage::follow(int selection) {
+    if (_shownMode != windowMode())
+        show(selection);
+}
+
 double OptionsPage::volumeAt(int item, double x) const {
     if (x < STEP_DOWN_X)
         return trackOf(item).volume() == 0 ? _lastVolumes[item - MUSIC] : 0;
@@ -141,6 +146,7 @@ void OptionsPage::rememberVolume(int item) {
 }
 
 void OptionsPage::setAreaFrames() {
+    _shownMode = windowMode();
     _areas.setOffFrame("windowed", MODE_PLAIN + windowMode());
     _areas.setOverFrame("windowed", MODE_SELECTED + windowMode());
     _areas.setDownFrame("windowed", MODE_PRESSED);

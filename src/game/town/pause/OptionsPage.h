@@ -34,6 +34,9 @@ public:
     /// Flips the window mode, or sets a volume by where on its row the pointer is.
     void click(int item);
 
+    /// Shows the window mode in force once something else, such as the full-screen key, has changed it.
+    void follow(int selection);
+
 private:
     double volumeAt(int item, double x) const;
     void setVolume(int item, double volume);
@@ -43,6 +46,7 @@ private:
     MoktoPlayer& _player;
     MoktoClick& _areas;
     std::array<double, 3> _lastVolumes{1, 1, 1}; ///< what unmuting restores, from `MUSIC` on
+    int _shownMode = -1;
 };
 
 } // namespace qel

@@ -158,6 +158,8 @@ void PauseOverlay::update() {
     _optionsClick->update();
     if (ControlSwitchManager::mouseActive())
         _currentSelection = _optionsClick->getSelectionID();
+    if (_currentPage == OPTIONS)
+        _options->follow(_currentSelection);
     _optionsMokto->player->render();
 
     QelController& controls = QelController::controller;

@@ -146,6 +146,14 @@ TEST_F(PauseOverlayTest, KeysChangeShowTestAndSaveTheOptions) {
     EXPECT_EQ(Audio::speech->volume(), 0.8);
 }
 
+TEST_F(PauseOverlayTest, ShowsTheWindowModeThatTheFullScreenKeyChose) {
+    open(PauseOverlay::PAGE_OPTIONS);
+    stage.setFullscreen(true);
+    EXPECT_EQ(shown(), "windowed=3 music=6 sfx=6 voice=6 ");
+    stage.setFullscreen(false);
+    EXPECT_EQ(shown(), "windowed=4 music=6 sfx=6 voice=6 ");
+}
+
 TEST_F(PauseOverlayTest, TheCursorRunsOverTheItemsThatAreOffered) {
     PauseOverlay::windowedOptionEnabed = false;
     PauseOverlay::controlsOptionEnabed = true;
