@@ -1,5 +1,6 @@
 -- The overlay: pause, the two quit questions, options, control settings (empty) and achievements.
--- Each item lies on its pointer area, which the game fixes.
+-- Each item lies on its pointer area, which the game fixes. Where the window mode is not offered, the game
+-- raises the sound settings and the singers into its place.
 
 local clip = require "lib.clip"
 local ghost = require "town.ghost.ghost"
@@ -98,7 +99,7 @@ local pages = clip.timeline {
   question("Leave the game?", "Your haunting is saved as you go."),
   page("Options", {
     clip.place(windowMode(), { name = "windowed", y = -157 }),
-    soundHeading, choir(),
+    clip.place(soundHeading, { name = "soundHeading" }), clip.place(choir(), { name = "choir" }),
     volume("music", "Music", -37), volume("sfx", "Effects", 16), volume("voice", "Voices", 69),
     item("controls", "Controls", 157),
   }),

@@ -6,10 +6,12 @@
 #include "game/town/pause/PauseOverlay.h"
 #include "mokto/control/MoktoClick.h"
 #include "mokto/player/MoktoPlayer.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace qel {
 namespace {
@@ -32,6 +34,11 @@ constexpr double STEP_DOWN_X = -60;
 constexpr double BAR_LEFT = -35;
 constexpr double BAR_RIGHT = 210;
 constexpr double LEVEL_WIDTH = 50;
+
+/// Without the window mode, the sound settings rise into its place and the singers follow halfway.
+constexpr double SOUND_RISE = 70;
+constexpr double CHOIR_RISE = 25;
+constexpr std::array<const char*, 4> SOUND_PATHS{"soundHeading", "music", "sfx", "voice"};
 
 struct VolumeRow {
     int item;
@@ -81,6 +88,8 @@ int OptionsPage::lastItem() {
 }
 
 void OptionsPage::show(int selection) {
+    if (!PauseOverlay::windowedOptionEnabed)
+        closeUpRows();
     for (const VolumeRow& row : VOLUME_ROWS) {
         const int look = selection == row.item ? VOLUME_SELECTED : VOLUME_PLAIN;
         _player.gotoAndStop(look + levelOf(row.item), row.path, true);
@@ -90,6 +99,14 @@ void OptionsPage::show(int selection) {
     _player.gotoAndStop(selection == CONTROLS ? 2 : 1, "controls");
     _player.setVisible(PauseOverlay::controlsOptionEnabed, "controls");
     setAreaFrames();
+}
+
+void OptionsPage::closeUpRows() {
+    static const auto soundRise = std::make_shared<const Matrix>(Matrix::translation(0, -SOUND_RISE));
+    static const auto choirRise = std::make_shared<const Matrix>(Matrix::translation(0, -CHOIR_RISE));
+    for (const char* path : SOUND_PATHS)
+        _player.setTransform(soundRise, path);
+    _player.setTransform(choirRise, "choir");
 }
 
 void OptionsPage::change(int item, Direction direction) {

@@ -38,6 +38,8 @@ public:
     void follow(int selection);
 
 private:
+    /// Lays the page out without the window mode's row.
+    void closeUpRows();
     double volumeAt(int item, double x) const;
     void setVolume(int item, double volume);
     void rememberVolume(int item);

@@ -6,6 +6,7 @@
 #include "framework/save/SaveManager.h"
 #include "framework/texture/TextureManager.h"
 #include "game/data/QelGameStats.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/host/Keys.h"
@@ -29,12 +30,12 @@ constexpr double YES_Y = -60;
 class PauseOverlayTest : public TownFixture {
 protected:
     PauseOverlayTest() {
-        // Every item shows its frame as the y of its picture, and has a column of its own.
+        // Every item has a run of columns of its own, and shows its frame as the column of its picture.
         std::vector<ClipPart> items;
         const auto add = [&](const char* name, int firstPage, int lastPage) {
-            ClipPart item = timeline(name, 18).at(static_cast<double>(_names.size()), 0);
+            ClipPart item = timeline(name, 18).at(static_cast<double>(COLUMNS * _names.size()), 0);
             for (int frame = 1; frame <= item.frames; ++frame)
-                item.children.push_back(image().at(0, frame).during(frame, frame));
+                item.children.push_back(image().at(frame, 0).during(frame, frame));
             items.push_back(item.during(firstPage, lastPage));
             _names.push_back(name);
         };
@@ -47,6 +48,8 @@ protected:
             add(name, 4, 4);
         for (const char* name : {"achiev1", "achiev3", "achiev10"})
             add(name, 6, 6);
+        for (const char* name : {"soundHeading", "choir"})
+            items.push_back(timeline(name, 1).during(4, 4));
         items.push_back(timeline("backBtn", 3));
         items.push_back(timeline("okBtn", 3));
         assets.writeClip("screens/options/options.amf", timeline("", 6, items));
@@ -83,15 +86,30 @@ protected:
         std::string text;
         for (const auto& quad : overlay->graphic()->children()) {
             if (quad->visible())
-                text += concat(_names[static_cast<std::size_t>(quad->x())], "=", quad->y(), " ");
+                text += concat(nameOf(*quad), "=", static_cast<int>(quad->x()) % COLUMNS, " ");
         }
         return text;
+    }
+
+    /// How far up the item has been moved.
+    double rise(std::string_view name) {
+        step();
+        for (const auto& quad : overlay->graphic()->children())
+            if (quad->visible() && nameOf(*quad) == name)
+                return -quad->y();
+        throw Error(concat("No ", name, " is shown"));
     }
 
     std::unique_ptr<PauseOverlay> overlay;
     std::vector<int> exits;
 
 private:
+    static constexpr int COLUMNS = 100;
+
+    const std::string& nameOf(const DisplayObject& quad) const {
+        return _names.at(static_cast<std::size_t>(quad.x()) / COLUMNS);
+    }
+
     std::vector<std::string> _names;
     Connection _exit;
 };
@@ -165,6 +183,18 @@ TEST_F(PauseOverlayTest, TheCursorRunsOverTheItemsThatAreOffered) {
     EXPECT_EQ(shown(), "");
     tap({BACK});
     EXPECT_EQ(shown(), "music=12 sfx=6 voice=6 controls=1 ");
+}
+
+TEST_F(PauseOverlayTest, TheSoundRowsTakeThePlaceOfAWindowModeThatIsNotOffered) {
+    open(PauseOverlay::PAGE_OPTIONS);
+    EXPECT_EQ(rise("voice"), 0);
+    overlay.reset();
+
+    PauseOverlay::windowedOptionEnabed = false;
+    open(PauseOverlay::PAGE_OPTIONS);
+    tap({key::DOWN});
+    EXPECT_EQ(rise("music"), 70);
+    EXPECT_EQ(rise("voice"), 70);
 }
 
 TEST_F(PauseOverlayTest, AClickSetsAVolumeByWhereOnTheRowItIs) {
