@@ -25,11 +25,11 @@ return object.define {
     object.power {
       name = "Piranhas", level = 50, strength = 73, volume = 58, sound = "QUICK BONE CHOMP", strike = 14, length = 62,
       play = {
-        tin = { m.sway(2, 13, { sx = 1.15, sy = 0.85 }, 4), m.squash(14) }, top = p.hold(14, 54, { r = -120 }),
-        key = { m.hop(14, 34, 120), m.spin(14, 34, 3) },
+        tin = { m.sway(2, 13, { sx = 1.15, sy = 0.85 }, 4), m.squash(14) }, top = p.hold(10, 54, { r = -120 }),
+        key = { m.hop(10, 34, 120), m.spin(10, 34, 3) },
         piranha = m.copies(7, function(number)
           return function(frame)
-            local t = (frame - 12 - number * 2) / 32
+            local t = (frame - 6 - number * 2) / 32
             if t < 0 or t > 1 then return end
             local angle, reach, side = t * 2 * math.pi, 44 + number * 5, number % 2 * 2 - 1
             return { show = true, x = side * math.sin(angle) * reach * 2, y = -46 - (1 - math.cos(angle)) * reach * 0.8,
