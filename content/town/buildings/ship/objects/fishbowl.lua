@@ -34,7 +34,7 @@ return object.define {
                 { 47, r = 6, ease = "in" } },
         face = { p.hold(24, 50, { x = -20, y = 32 }), m.sway(28, 50, { x = 13, y = 2 }, 11) },
         rudder = m.sway(24, 52, { r = 16 }, 6),
-        tiddler = m.hide(4, 56), bowl = m.squash(24), bubble = m.spray { from = 24, count = 9, y = -50, spread = 150, speed = 9 },
+        tiddler = m.hide(4, 56), bowl = m.squash(24), bubble = m.spray { from = 20, to = 34, count = 8, x = 40, y = -96, spread = 40, speed = 5 },
       },
     },
   },
