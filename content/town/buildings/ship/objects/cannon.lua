@@ -17,10 +17,10 @@ return object.define {
         sparkle = m.spray { from = 2, to = 14, count = 7, x = -58, y = -98, speed = 3, life = 6, size = 0.7 },
         barrel = { { 18, sx = 0.8, sy = 1.3, r = -12 }, { 21, sx = 1.1, sy = 0.9, r = 0, ease = "out" },
                    { 30, rest = true, ease = "elastic" } },
-        ball = { { 19, show = true }, { 22, x = 26, ease = "out" }, { 34, x = 44, y = 49, ease = "bounce" }, { 48, x = 80 },
+        ball = { { 17, show = true }, { 20, x = 26, ease = "out" }, { 34, x = 44, y = 49, ease = "bounce" }, { 48, x = 80 },
                  { 52, s = 0.1, show = false } },
-        flag = p.emerge(22, 46, { sx = 0.05 }),
-        cloth = { { 1, sy = 0.1 }, { 24 }, { 32, sy = 1, ease = "elastic" }, { 44 }, { 48, sy = 0.1 } },
+        flag = p.emerge(18, 46, { sx = 0.05 }),
+        cloth = { { 1, sy = 0.1 }, { 19 }, { 27, sy = 1, ease = "elastic" }, { 44 }, { 48, sy = 0.1 } },
       },
     },
     -- It rears up as a brass dragon.
