@@ -13,8 +13,8 @@ return object.define {
       name = "Knock knock", level = 5, strength = 36, volume = 32, sound = "WOODEN CREAKY OPEN", strike = 16, length = 54,
       mood = "sly",
       play = {
-        all = m.hop(2, 14, 10, 2), lid = { { 15 }, { 22, y = -30 }, { 42 }, { 45, y = 0, ease = "in" } },
-        peep = { m.show(16, 44), { { 15, sy = 0.1 }, { 22, sy = 1 }, { 42 }, { 45, sy = 0.1, ease = "in" } } },
+        all = m.hop(2, 12, 10, 2), lid = { { 11 }, { 17, y = -30 }, { 42 }, { 45, y = 0, ease = "in" } },
+        peep = { m.show(12, 44), { { 11, sy = 0.1 }, { 17, sy = 1 }, { 42 }, { 45, sy = 0.1, ease = "in" } } },
         pupils = { { 23 }, { 27, x = -14 }, { 31 }, { 35, x = 14 }, { 39, x = 0, s = 1.3 } },
         fingers = m.sway(22, 42, { y = 2 }, 4),
         puff = m.spray { from = 45, count = 2, y = -100, spread = 180, speed = 12, life = 7, size = 0.7 },

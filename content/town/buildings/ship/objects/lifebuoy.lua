@@ -17,10 +17,10 @@ return object.define {
                  { 27, y = -4 }, { 33, y = 14 }, { 38, y = -12, ease = "out" } },
         line = { m.show(6, 15), { { 5, sy = 0.05 }, { 10, sy = 1, ease = "in" }, { 14, sy = 0.05, ease = "out" } } },
         tube = { m.spin(3, 11, 1), p.drift(11, 14, 35, { sx = 0.88, sy = 1.1 }) },
-        shark = { m.show(12, 41), m.sway(12, 36, { r = 20 }, 8),
-                  { { 11, s = 0.3 }, { 14, s = 1 }, { 35 }, { 42, y = 110, s = 0.2, ease = "in" } } },
+        shark = { m.show(10, 41), m.sway(10, 36, { r = 20 }, 8),
+                  { { 9, s = 0.3 }, { 12, s = 1 }, { 35 }, { 42, y = 110, s = 0.2, ease = "in" } } },
         flukes = m.sway(12, 40, { r = 34 }, 4),
-        drop = m.spray { from = 11, count = 7, y = 100, spread = 80, speed = 9, gravity = 1, aim = true },
+        drop = m.spray { from = 9, count = 7, y = 100, spread = 80, speed = 9, gravity = 1, aim = true },
       },
     },
     -- The ring is the mouth of a lamprey.

@@ -17,10 +17,10 @@ return object.define {
         ladle = { { 10, r = 100 }, { 13, r = -22, ease = "in" }, { 30, r = 0, ease = "elastic" } },
         frypan = m.wobble(13, 44, { r = -12, sx = 1.2 }, 4),
         saucepan = { { 13 }, { 20, r = -100, ease = "out" }, { 40, r = 0, ease = "bounce" } },
-        ring = m.ripple { from = 13, y = 106, count = 2 },
+        ring = m.ripple { from = 11, y = 106, count = 2 },
         egg = m.copies(2, function(number)
-          return { m.pop(14, 46),
-                   { { 13, y = 106 }, { 19, x = number * 64 - 96, y = 160, ease = "back" }, { 34 },
+          return { m.pop(11, 46),
+                   { { 11, y = 106 }, { 16, x = number * 64 - 96, y = 160, ease = "back" }, { 34 },
                      { 46, y = 250, sy = 1.3, ease = "in" }, { 50 } } }
         end),
       },

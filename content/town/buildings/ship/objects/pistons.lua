@@ -25,10 +25,10 @@ return object.define {
         portRam = m.sway(3, 50, stroke(-1, 22), 6), starboardRam = m.sway(3, 50, stroke(1, -22), 6),
         flywheel = m.spin(2, 52, 5), engine = { m.squash(12, 0.1), m.sway(12, 46, { r = 7 }, 6) },
         bed = m.sway(12, 46, { skew = 6 }, 6),
-        governor = { { 11 }, { 18, y = -56, s = 1.4, ease = "out" }, { 42 }, { 49, rest = true, ease = "in" } },
+        governor = { { 7 }, { 14, y = -56, s = 1.4, ease = "out" }, { 42 }, { 49, rest = true, ease = "in" } },
         weights = { p.drift(3, 12, 42, { sx = 1.7, sy = 0.5 }), m.sway(6, 46, { sx = 0.4 }, 4) },
-        nut = m.orbit { from = 12, to = 50, count = 5, y = -206, rx = 92, ry = 44, period = 16 },
-        puff = m.spray { from = 12, to = 38, count = 6, y = -110, spread = 130, speed = 10, life = 9, size = 0.7 },
+        nut = m.orbit { from = 7, to = 50, count = 5, y = -206, rx = 92, ry = 44, period = 16 },
+        puff = m.spray { from = 9, to = 38, count = 6, y = -110, spread = 130, speed = 10, life = 9 },
       },
     },
     -- The engine gets up off its bed in shorts and gloves, throws a left and a right, and takes the belt.
