@@ -12,14 +12,14 @@ return object.define {
     object.power {
       name = "Swan song", level = 20, strength = 48, volume = 37, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "sad",
       play = {
-        neck = { { 10, r = 34 }, { 14 }, { 22, r = -70, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
+        neck = { { 7, r = 34 }, { 11 }, { 19, r = -70, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
         bill = p.drift(4, 10, 18, { r = -30 }),
         wing = p.hold(18, 42, { r = 50 }, { r = -30 }),
-        swan = { { 15, sy = 1.08 }, { 24, sy = 0.3, sx = 1.1, show = false, ease = "in" }, { 43, show = true },
+        swan = { { 12, sy = 1.08 }, { 22, sy = 0.3, sx = 1.1, show = false, ease = "in" }, { 43, show = true },
                  { 55, rest = true, ease = "elastic" } },
-        slush = m.pop(19, 46), snorkel = m.sway(22, 44, { r = 20, y = 3 }, 9), face = p.drift(15, 24, 42, { y = 4 }),
-        melt = { m.show(17, 45), { { 17, sy = 0.1 }, { 34, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
-        drop = m.spray { from = 16, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
+        slush = m.pop(16, 46), snorkel = m.sway(22, 44, { r = 20, y = 3 }, 9), face = p.drift(15, 24, 42, { y = 4 }),
+        melt = { m.show(13, 45), { { 13, sy = 0.1 }, { 30, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
+        drop = m.spray { from = 12, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
       },
     },
     -- It grows more necks than a swan should have, and breathes frost.

@@ -15,7 +15,7 @@ return object.define {
         pipe = { { 13, morph = 1 }, { 16 }, { 38, morph = 0, sx = 0.8 } },
         cowl = { p.hold(16, 38, { r = -8, s = 1.15 }, { r = 24, s = 0.85 }), m.shake(16, 38) },
         mouth = p.hold(16, 38, { s = 1.4, x = -10 }, { s = 0.6 }),
-        ring = m.ripple { from = 16, count = 5, x = -60, y = -120, size = 1.3 },
+        ring = m.ripple { from = 13, count = 5, x = -60, y = -120, size = 1.3 },
       },
     },
     -- There was a gull nesting in it.
@@ -25,9 +25,9 @@ return object.define {
         cowl = { { 7, r = 16 }, { 11, r = 6 }, { 20, r = 46, y = -8 }, { 24, r = -40, x = -8, y = 8, ease = "in" },
                  { 42, rest = true, ease = "elastic" } },
         mouth = { { 20, sy = 1.25 }, { 24, sy = 0.7, sx = 1.3 }, { 34, rest = true } },
-        gull = { m.at { x = -56, y = -90, s = 1.3 }, m.pop(24, 52),
-                 { { 24 }, { 34, x = -120, y = 30, r = -360, ease = "out" }, { 52, x = -190, y = -130, ease = "in" } } },
-        puff = m.spray { from = 24, count = 6, x = -50, y = -84, angle = -110, spread = 35, speed = 9 },
+        gull = { m.at { x = -56, y = -90, s = 1.3 }, m.pop(21, 52),
+                 { { 21 }, { 32, x = -120, y = 30, r = -360, ease = "out" }, { 52, x = -190, y = -130, ease = "in" } } },
+        puff = m.spray { from = 22, count = 6, x = -50, y = -84, angle = -110, spread = 35, speed = 9 },
       },
     },
     -- The pipe goes on and on, and is a sea serpent.
