@@ -18,7 +18,7 @@ return object.define {
                     { 24, morph = 1 }, { 26, morph = 2 }, { 28, morph = 1 }, { 33, morph = 0 } },
         fiddle = { { { 6 }, { 17, skew = 12, sy = 0.92 }, { 19, skew = 0, sy = 1 } }, m.wobble(18, 46, { skew = -18 }, 7) },
         neck = { { { 6 }, { 17, r = 50 }, { 19, r = 0 } }, m.wobble(18, 46, { r = -44 }, 5) },
-        note = m.spray { from = 18, count = 5, x = -20, y = -100, angle = -70, spread = 30, speed = 10, size = 1.8,
+        note = m.spray { from = 14, to = 22, count = 5, x = -20, y = -100, angle = -70, spread = 30, speed = 10, size = 1.8,
                          spin = 6 },
       },
     },
