@@ -1,7 +1,8 @@
 -- The spoken lines of the tutorial, one for each panel.
 require "sound.lib.kit"
 
-local voices = require("sound.lib.family").new("voices/tutorial", { cost = 0.5 })
+-- The narrator stands a little in front of the effects and the music.
+local voices = require("sound.lib.family").new("voices/tutorial", { loudness = -16, cost = 0.5 })
 
 local lines = {
   "Hello, Qel. Being a ghost is easy. Let me show you.",
@@ -32,8 +33,9 @@ for number, line in ipairs(lines) do
       layers[#layers + 1] = { time, 1, spoken }
       time = time + spoken:seconds()
     end
-    local speech = mix(layers):highpass(110)
-    return (speech + speech:highpass(2500) * 0.8):room(0.9, 0.1)
+    -- Read dry, with only the rumble taken off: a lift of the treble or a room around the voice blurs the
+    -- consonants, and costs more words than it gives warmth.
+    return mix(layers):highpass(150)
   end)
 end
 
