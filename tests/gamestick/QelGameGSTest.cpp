@@ -3,6 +3,7 @@
 #include "framework/apis/gamestick/GameStick.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/control/ControlSwitchManager.h"
+#include "framework/texture/TextureManager.h"
 #include "game/QelConfig.h"
 #include "game/QelController.h"
 #include "game/town/pause/PauseOverlay.h"
@@ -26,10 +27,13 @@ TEST(ConsoleGame, StartsWithoutANativeSideOnItsOwnAssetsAndOptions) {
     ASSERT_TRUE(game.screenManager());
     EXPECT_FALSE(GameStick::gameStick->contextCreated());
     EXPECT_EQ(QelConfig::stepsPerFrame(), 2);
-    EXPECT_FALSE(PauseOverlay::windowedOptionEnabed);
+    EXPECT_FALSE(PauseOverlay::windowedOptionEnabed || PauseOverlay::controlsOptionEnabed);
     EXPECT_TRUE(AssetManager::getByteArray("sfx/boo.mp3"));
     EXPECT_TRUE(AssetManager::hasAsset("a.png"));
     EXPECT_FALSE(AssetManager::hasAsset("a.atf"));
+    EXPECT_EQ(TextureManager::scale, 0.5);
+    EXPECT_EQ(TextureManager::defaultTextureType, TextureManager::TEXTURE_TYPE_PNG);
+    EXPECT_TRUE(host.touchPoints);
 }
 
 TEST(ConsoleGame, ItsPadWorksFromTheFirstPressAndUpIsUp) {

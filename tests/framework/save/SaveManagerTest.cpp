@@ -3,6 +3,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
+#include "support/ChildProcess.h"
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,14 @@ TEST_P(SaveManagerTest, SlotsOutlastTheRun) {
     EXPECT_TRUE(SaveManager::slotHasData(1));
     EXPECT_FALSE(SaveManager::slotHasData(2));
     EXPECT_EQ(*SaveManager::loadFromSlot(3), *RECORD);
+}
+
+// Each test runs in a process of its own, so this one's first slot operation is the first of the run.
+TEST_P(SaveManagerTest, ASaveOnDiskIsKnownOnlyOnceTheSlotsAreRead) {
+    test::inAnEarlierRun([] { SaveManager::saveToSlot(RECORD, 1); });
+    EXPECT_FALSE(SaveManager::hasSaveData());
+    EXPECT_TRUE(SaveManager::slotHasData(1));
+    EXPECT_TRUE(SaveManager::hasSaveData());
 }
 
 TEST_P(SaveManagerTest, AnUnreadableSaveIsKeptAsideAndCountsAsNone) {

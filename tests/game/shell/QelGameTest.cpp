@@ -1,13 +1,17 @@
+#include "framework/apis/API.h"
 #include "framework/assets/AssetManager.h"
 #include "game/QelController.h"
 #include "platform/host/Keys.h"
 #include "support/BareGame.h"
 #include "support/Folders.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qel::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 TEST(DesktopGame, TheWindowKeepsItsShapeWhileItIsDragged) {
     HeadlessHost host;
@@ -50,6 +54,22 @@ TEST(DesktopGame, FindsItsAssetsAndTheCheatMarkerInTheApplicationFolder) {
     EXPECT_TRUE(AssetManager::hasAsset("a/b.atf"));
     host.pressKey(key::ENTER);
     EXPECT_TRUE(QelController::controller.start.justOn());
+}
+
+TEST(DesktopGame, RegistersItsTenAchievementsInOrder) {
+    HeadlessHost host;
+    BareGame game(host);
+    std::vector<std::pair<std::string, std::string>> registered;
+    for (const AchievementData& achievement : API::achievements->achievementsList)
+        registered.emplace_back(achievement.name, achievement.id);
+    EXPECT_THAT(
+        registered,
+        ElementsAre(Pair("theFinalCurtain", "THE_FINAL_CURTAIN"), Pair("massHysteria", "MASS_HYSTERIA"),
+                    Pair("nineTenthsOfTheLaw", "NINE_TENTHS_OF_THE_LAW"),
+                    Pair("spiceOfLife", "SPICE_OF_LIFE"), Pair("spiritLevel", "SPIRIT_LEVEL"),
+                    Pair("nextOfKin", "NEXT_OF_KIN"), Pair("jamesTheZombieZebra", "JAMES_THE_ZOMBIE_ZEBRA"),
+                    Pair("grimDetective", "GRIM_DETECTIVE"), Pair("ghostTown", "GHOST_TOWN"),
+                    Pair("theFriendlyGhost", "THE_FRIENDLY_GHOST")));
 }
 
 } // namespace

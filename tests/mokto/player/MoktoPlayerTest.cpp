@@ -127,13 +127,19 @@ TEST(MoktoPlayer, AnInstanceLosesItsSettingsOnceASweepFindsItGone) {
 }
 
 TEST(MoktoPlayer, SwitchingTimelineRestartsOrWraps) {
-    for (const bool reset : {true, false}) {
+    // Into five frames, frame 7 wraps to 2 where a clamp would give 5, and frame 10 lands on the last.
+    const struct {
+        int before;
+        bool reset;
+        int after;
+    } cases[]{{7, true, 1}, {7, false, 2}, {10, false, 5}, {4, false, 4}};
+    for (const auto& [before, reset, after] : cases) {
         MoktoPlayer player(
             makeClip(timeline("", 2, {timeline("a", 12).during(1, 1), timeline("a", 5).during(2, 2)})));
         player.resetTimelineOnSwitch = reset;
-        player.gotoAndStop(10, "a");
+        player.gotoAndStop(before, "a");
         player.gotoAndStop(2);
-        EXPECT_EQ(player.getCurrentFrame("a"), reset ? 1 : 5);
+        EXPECT_EQ(player.getCurrentFrame("a"), after) << before << (reset ? " reset" : " kept");
     }
 }
 

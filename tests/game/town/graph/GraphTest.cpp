@@ -96,8 +96,20 @@ TEST_F(GraphTest, RandomPositionsFollowLengthAndKeepToARectangle) {
         const double x = GraphVert::getRandomPositionInRect(verts, {-300, -10, 250, 20}).getVector2D().x;
         ASSERT_TRUE(x >= -300 && x < -50) << x;
     }
-    EXPECT_NEAR(inDoor, 1000, 100);
-    EXPECT_NE(GraphVert::getRandomPositionInRect(verts, {}).vert, nullptr);
+    // The door is a sixth of the length: 1000 of the draws, with a standard deviation of 29.
+    EXPECT_NEAR(inDoor, 1000, 150);
+
+    // A rectangle that holds no point of the verts gets the 101st draw, and no more are made.
+    Random::seed(2);
+    const GraphPos outside = GraphVert::getRandomPositionInRect(verts, {});
+    const double following = Random::next();
+    Random::seed(2);
+    GraphPos last;
+    for (int draw = 0; draw < 101; ++draw)
+        last = GraphVert::getRandomPosition(verts);
+    EXPECT_EQ(outside.vert, last.vert);
+    EXPECT_EQ(outside.dist, last.dist);
+    EXPECT_EQ(Random::next(), following);
     EXPECT_EQ(GraphVert::getRandomPositionInRect({}, {}).vert, nullptr);
 }
 

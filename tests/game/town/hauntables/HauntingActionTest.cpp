@@ -159,5 +159,36 @@ TEST_F(HauntingActionTest, ScaresOnlyItsRoomAndBringsOnTheVignetteWithAStrongSca
     EXPECT_EQ(scare(POWER_2, 3), 1);
 }
 
+TEST_F(HauntingActionTest, APushBringsOnTheVignetteOnlyAboveAMoveStrengthOf600) {
+    int vignettes = 0;
+    GameScreen::playVignette = [&] { ++vignettes; };
+    enter(6);
+    const Hauntable& chair = possess(SmallHouse::CHAIR);
+    simulating = false;
+    eachFrame = [] { ghost().update(1); };
+
+    // Three fresh people just behind the chair, each given well over a third of 90 by one push; the
+    // others wait in the next room.
+    int round = 0;
+    for (const double moveStrength : {600.0, 610.0}) {
+        house.kind(SmallHouse::CHAIR).moveStrength = moveStrength;
+        for (int i = 0; i < 6; ++i) {
+            place(person(i), house.parlour, 300);
+            person(i).direction = -1;
+        }
+        const int first = 3 * round;
+        for (int i = first; i < first + 3; ++i) {
+            place(person(i), house.hall, 320 + 5 * (i - first)).direction = 1;
+            person(i).bravery = 1;
+            ASSERT_TRUE(person(i).canSee(chair.facePos) && person(i).fear() == 0);
+        }
+        press(key::RIGHT);
+        EXPECT_GT(person(first).fear() + person(first + 1).fear() + person(first + 2).fear(), 90)
+            << moveStrength;
+        EXPECT_EQ(std::exchange(vignettes, 0), moveStrength > 600 ? 1 : 0) << moveStrength;
+        ++round;
+    }
+}
+
 } // namespace
 } // namespace qel::test

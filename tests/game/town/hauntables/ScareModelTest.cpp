@@ -2,6 +2,9 @@
 
 #include "support/TownFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qel::test {
 namespace {
 
@@ -33,9 +36,22 @@ TEST_F(ScareModelTest, DependsOnSightSoundAndDistance) {
 }
 
 TEST_F(ScareModelTest, AnObjectWearsOffToAboutHalf) {
-    ScareModel model;
-    for (const double sensitivity : {0.8, 0.64, 0.512, 0.4096, 0.4096})
-        EXPECT_NEAR(model.scare(victim(0), {-390, 0}, 100, 0), 50 * sensitivity, 1e-9);
+    // Each scare by the same object leaves (500 - strength) / 500 of the one before, until it has fallen
+    // below a half; another object starts afresh.
+    const struct {
+        double strength, factor;
+        int wearings;
+    } cases[]{{100, 0.8, 4}, {50, 0.9, 7}};
+    for (const auto& [strength, factor, wearings] : cases) {
+        for (int object = 1; object <= 2; ++object) {
+            ScareModel model;
+            for (int k = 1; k <= wearings + 2; ++k) {
+                const double sensitivity = std::pow(factor, std::min(k, wearings));
+                EXPECT_NEAR(model.scare(victim(0), {-390, 0}, strength, 0), strength / 2 * sensitivity, 1e-9)
+                    << strength << ", object " << object << ", scare " << k;
+            }
+        }
+    }
 }
 
 TEST_F(ScareModelTest, TheFirstScaresThatAreNoticedCountMost) {

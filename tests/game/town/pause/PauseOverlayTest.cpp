@@ -211,14 +211,23 @@ TEST_F(PauseOverlayTest, AClickSetsAVolumeByWhereOnTheRowItIs) {
 }
 
 TEST_F(PauseOverlayTest, OnlyTheShownPagesAreasTakeClicks) {
+    // Beside the pause and confirmation buttons, where only the options page's music row lies.
+    constexpr Point MUSIC_ROW_END{300, MUSIC_Y};
+    Audio::music->setVolume(0.4);
     open(PauseOverlay::PAGE_PAUSE);
     useMouse();
+    host.click(MUSIC_ROW_END);
     host.click({0, QUIT_GAME_Y});
     host.click({0, QUIT_GAME_Y});
     EXPECT_EQ(shown(), "yesBtn=1 noBtn=2 ");
+    host.click(MUSIC_ROW_END);
+    EXPECT_EQ(Audio::music->volume(), 0.4);
     host.click({0, YES_Y});
     EXPECT_EQ(exits, std::vector{PauseOverlay::ACTION_QUIT_GAME});
-    EXPECT_EQ(Audio::music->volume(), 1);
+
+    open(PauseOverlay::PAGE_OPTIONS);
+    host.click(MUSIC_ROW_END);
+    EXPECT_EQ(Audio::music->volume(), 0.6) << "the same click once the row is shown";
 }
 
 TEST_F(PauseOverlayTest, MarksOnlyFinishedAchievements) {

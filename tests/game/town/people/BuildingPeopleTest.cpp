@@ -1,3 +1,4 @@
+#include "game/QelConfig.h"
 #include "game/data/QelGameStats.h"
 #include "game/town/buildings/BuildingRoom.h"
 #include "platform/core/Error.h"
@@ -47,6 +48,23 @@ TEST_F(BuildingPeopleTest, FearSpreadsAlongAnEdgeButNotAcrossTheRoom) {
     EXPECT_NEAR(stats.atmosphere(), 0.068, 1e-9);
 }
 
+TEST_F(BuildingPeopleTest, AtThirtyFramesASecondFearSpreadsEveryFifteenFrames) {
+    QelConfig::TARGETING_30_FPS = true;
+    enter(2);
+    person(0).setFear(80);
+    person(0).influence = 5;
+    place(person(0), house.landing, 10);
+    place(person(1), house.landing, 400).curiosity = 0;
+    stats.setAtmosphere(0);
+
+    step(14);
+    EXPECT_EQ(person(1).fear(), 0);
+    step();
+    EXPECT_DOUBLE_EQ(person(1).fear(), 2);
+    EXPECT_EQ(person(0).fear(), 80);
+    EXPECT_NEAR(stats.atmosphere(), 0.068, 1e-9);
+}
+
 TEST_F(BuildingPeopleTest, ACrowdThatIsScaredAgainAndAgainAllLeavesAndIsCountedOnce) {
     enter(18);
     BuildingPeople& people = *building->people;
@@ -88,10 +106,39 @@ TEST_F(BuildingPeopleTest, WalkingAndTalkingOutOfEarshotAllocateNothing) {
     EXPECT_TRUE(talked);
 }
 
-TEST_F(BuildingPeopleTest, PeopleNeedVoices) {
+TEST_F(BuildingPeopleTest, EachPersonTakesAVoiceOfItsOwnKindAndABuildingMustHaveOne) {
     building = makeBuilding(stats);
-    building->manVoices.clear();
-    EXPECT_THROW(enter(40), Error);
+    const struct {
+        std::string_view gender, age;
+        std::vector<std::string>& voices;
+        const char *name, *heard;
+    } kinds[]{
+        {Person::MALE, Person::ADULT, building->manVoices, "Tenor", " HumanManTenor.mp3"},
+        {Person::MALE, Person::CHILD, building->boyVoices, "Treble", " HumanBoyTreble.mp3"},
+        {Person::FEMALE, Person::ADULT, building->womVoices, "Alto", " HumanWomanAlto.mp3"},
+        {Person::FEMALE, Person::CHILD, building->girVoices, "Soprano", " HumanGirlSoprano.mp3"},
+    };
+    for (const auto& kind : kinds)
+        kind.voices = {kind.name};
+
+    // Each list emptied in turn: only the people of that kind are left without a voice.
+    for (const auto& empty : kinds) {
+        empty.voices.clear();
+        for (const auto& kind : kinds) {
+            if (&kind == &empty) {
+                EXPECT_THROW(PersonVoice::pickVoice(kind.gender, kind.age, *building), Error) << kind.name;
+                continue;
+            }
+            host.recordedAudio().clearRecords();
+            PersonVoice::pickVoice(kind.gender, kind.age, *building).say(PersonVoice::Line::Gasp, 1, 0);
+            EXPECT_EQ(played(kind.heard).size(), 1u) << kind.name;
+        }
+        empty.voices = {empty.name};
+    }
+
+    for (const auto& kind : kinds)
+        kind.voices.clear();
+    EXPECT_THROW(enter(1), Error);
 }
 
 } // namespace

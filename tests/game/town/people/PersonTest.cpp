@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "support/TownFixture.h"
 
+#include <cmath>
 #include <set>
 
 namespace qel::test {
@@ -105,8 +106,15 @@ TEST_F(PersonTest, PanicWaitsInAnotherRoomAndRunsOutOnlyWhenItEases) {
     EXPECT_NE(person().roomID(), 2);
     EXPECT_FALSE(person().hasTarget());
 
+    // At this rationality, easing into dread heads for the exit four times in five; until it does, it panics
+    // and eases again. Twenty-five misses in a row come once in 5^25, about 3e17, runs.
     person().setFear(59);
-    EXPECT_EQ(person().targetGraphPos().vert, house.exit);
+    for (int misses = 0; person().targetGraphPos().vert != house.exit; ++misses) {
+        ASSERT_LT(misses, 25);
+        person().setFear(65);
+        act(460);
+        person().setFear(59);
+    }
 
     const std::weak_ptr<Person> leaver = building->people->personList[0];
     EXPECT_TRUE(host.runUntil([&] { return leaver.expired(); }));
@@ -115,6 +123,37 @@ TEST_F(PersonTest, PanicWaitsInAnotherRoomAndRunsOutOnlyWhenItEases) {
     EXPECT_EQ(stats.regular, 0);
     EXPECT_EQ(stats.people, 1);
     EXPECT_EQ(building->people->foregroundLayer->numChildren(), 0);
+}
+
+using PeopleTest = TownFixture;
+
+TEST_F(PeopleTest, EasingFromPanicIntoDreadHeadsForTheExitByRationality) {
+    // The dreading start chooses a new room four times in five, and a person still flagged as leaving
+    // takes an exit for it with the chance rationality / 2. Each row is 600 tries.
+    const struct { double rationality, odds; } cases[]{{1, 0.4}, {1.5, 0.6}, {2, 0.8}, {3, 0.8}};
+    constexpr int TRIES = 600;
+    constexpr int PEOPLE = 6;
+    enter(PEOPLE);
+    for (const auto& [rationality, odds] : cases) {
+        int exits = 0;
+        for (int round = 0; round < TRIES / PEOPLE; ++round) {
+            for (const auto& someone : building->people->personList) {
+                place(*someone, house.parlour, 100).rationality = rationality;
+                someone->setFear(65);
+            }
+            for (int step = 0; step < 460; ++step) // past the panic's hold of 450 steps
+                building->people->update();
+            for (const auto& someone : building->people->personList) {
+                ASSERT_TRUE(someone->isLeaving);
+                someone->setFear(59);
+                ASSERT_FALSE(someone->isLeaving);
+                exits += someone->targetGraphPos().vert == house.exit;
+            }
+        }
+        // Five standard deviations of the count either way, which the right odds leave once in 1.7 million.
+        const double spread = 5 * std::sqrt(TRIES * odds * (1 - odds));
+        EXPECT_NEAR(exits, TRIES * odds, spread) << "rationality " << rationality;
+    }
 }
 
 TEST_F(PersonTest, AFreakedPersonNearAWindowRunsUpAndJumps) {
