@@ -107,17 +107,22 @@ TEST_F(BuildingTest, LeavesAnAtlasThatTheNextScreenHasRegistered) {
 TEST_F(BuildingTest, ASteadyStepAllocatesNothing) {
     building = makeBuilding(stats);
     enter();
-    const auto allocationsOfSteps = [this] {
-        step(100);
-        host.recordedAudio().clearRecords();
-        const std::size_t before = allocationCount();
-        for (int i = 0; i < 30; ++i) {
-            building->update();
-            ghost().update(1);
+    // Playing a sound allocates, and the pharaoh mutters in 3% of the stretches: only a quiet one counts.
+    const auto allocationsOfSteps = [this]() -> std::size_t {
+        for (int stretch = 0; stretch < 10; ++stretch) {
+            step(100);
+            host.recordedAudio().clearRecords();
+            const std::size_t before = allocationCount();
+            for (int i = 0; i < 30; ++i) {
+                building->update();
+                ghost().update(1);
+            }
+            const std::size_t allocations = allocationCount() - before;
+            if (played("").empty())
+                return allocations;
         }
-        const std::size_t allocations = allocationCount() - before;
-        EXPECT_TRUE(played("").empty());
-        return allocations;
+        ADD_FAILURE() << "no quiet stretch";
+        return 0;
     };
     host.pressKey(key::LEFT);
     EXPECT_EQ(allocationsOfSteps(), 0u) << "floating";

@@ -57,8 +57,10 @@ TEST_F(ScareModelTest, AnObjectWearsOffToAboutHalf) {
 TEST_F(ScareModelTest, TheFirstScaresThatAreNoticedCountMost) {
     Person& fresh = victim(1.5);
     ScareModel().scare(fresh, {-410, 0}, 50, 0);
-    for (const double bonus : {2.5, 1.6, 1.24, 1.096, 1.0384, 1.01536, 1.0})
+    for (const double bonus : {2.5, 1.6, 1.24, 1.096, 1.0384, 1.01536, 1.0}) {
+        fresh.direction = 1; // fear sends it off, maybe the other way
         EXPECT_NEAR(ScareModel().scare(fresh, {-390, 0}, 50, 0), 22.5 * bonus, 1e-9);
+    }
 }
 
 } // namespace

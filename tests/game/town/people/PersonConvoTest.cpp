@@ -69,8 +69,11 @@ TEST_F(PersonConvoTest, TheTalkPassesOnAndStaysWithItsHolderWhenAnEarlierMemberL
 
 TEST_F(PersonConvoTest, ATalkerWhoJumpedLastsExactlyAsLongAsTheConversation) {
     const std::weak_ptr<Person> talker = building->people->personList[0];
+    // A shocked listener stands still and does not converse, so the talk stays with the jumper.
     Person& listener = person(1);
-    listener.attention = 0;
+    listener.isShocked = true;
+    listener.shockedType = 1;
+    listener.shockedCount = 1000;
     for (int i = 2; i < 5; ++i)
         place(person(i), house.cellar, 10).curiosity = 0;
     person(0).jump(*house.window);

@@ -158,11 +158,17 @@ TEST_F(PeopleTest, EasingFromPanicIntoDreadHeadsForTheExitByRationality) {
 
 TEST_F(PersonTest, AFreakedPersonNearAWindowRunsUpAndJumps) {
     person().setFear(100);
-    while (!person().isRunningUp) {
-        place(person(), house.windowBay, 70).isLeaving = false;
-        act(1);
+    // A run-up is cut short by a new room about one time in ten; twenty in a row come once in 1e20 runs.
+    for (int tries = 0; !person().isJumping; ++tries) {
+        ASSERT_LT(tries, 20);
+        person().isRunningUp = false;
+        for (int steps = 0; !person().isRunningUp; ++steps) {
+            ASSERT_LT(steps, 1000);
+            place(person(), house.windowBay, 70).isLeaving = false;
+            act(1);
+        }
+        host.runUntil([&] { return person().isJumping; }, 20);
     }
-    ASSERT_TRUE(host.runUntil([&] { return person().isJumping; }, 20));
     act(2);
     EXPECT_TRUE(person().flipped);
     EXPECT_EQ(label("inner"), "jump");
