@@ -37,7 +37,7 @@ ClipPart people() {
     }
     const auto limb = [](const char* name) {
         return labelled(name, {"stand", "nervous", "walk", "run", "climb", "talk"},
-                        {timeline("", 12, {image()})});
+                        {timeline("stride", 12, {image()})});
     };
     const ClipPart face =
         timeline("inner", 20, {timeline("eyes", 21, {image()}), timeline("nose", 14, {image()})});

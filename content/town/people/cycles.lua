@@ -6,8 +6,10 @@ local limbs = require "town.people.limbs"
 local cycles = {}
 
 local TURN, sin, cos = 2 * math.pi, math.sin, math.cos
--- The ground that a person covers in one frame. A planted foot must move back by just as much.
+-- The ground that a person covers in one frame. A planted foot must move back by just as much. The game steps
+-- each gait's loop, named "stride", by the ground covered, and keeps the same figures (PersonPose.cpp).
 local SPEEDS = { walk = 4.95, run = 8.55, climb = 2 }
+local STRIDE = { name = "stride" }
 local TREMBLE_FRAMES = 4
 
 --- A loop made by `at(time)`, with a time from 0 up to 1.
@@ -48,7 +50,7 @@ function cycles.legs(figure)
       local place, swing = stride(time, share)
       return footAt(half * place, sin(math.pi * swing), sin(TURN * swing))
     end
-    return loop(figure.frames[name], function(time) return pair(foot, time, GROUND[name](time, distance)) end)
+    return clip.place(loop(figure.frames[name], function(time) return pair(foot, time, GROUND[name](time, distance)) end), STRIDE)
   end
 
   return clip.labelled {
@@ -107,9 +109,11 @@ end
 function cycles.hand(figure, side)
   local lengths, entries = { stand = 60, nervous = TREMBLE_FRAMES, talk = 48 }, {}
   for number, name in ipairs { "stand", "nervous", "walk", "run", "climb", "talk" } do
-    entries[number] = { name, loop(lengths[name] or figure.frames[name], function(time)
+    local hand = loop(lengths[name] or figure.frames[name], function(time)
       return limbs.arm(figure, side, HANDS[name](time, side == "Front", figure))
-    end) }
+    end)
+    -- A hand that swings with the legs steps on with them.
+    entries[number] = { name, SPEEDS[name] and clip.place(hand, STRIDE) or hand }
   end
   return clip.labelled(entries)
 end

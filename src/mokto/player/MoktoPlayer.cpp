@@ -169,6 +169,11 @@ int MoktoPlayer::getCurrentFrameByID(int pathID) const {
     return state ? state->currentFrame : -1;
 }
 
+int MoktoPlayer::getTotalFramesByID(int pathID) const {
+    const auto* state = stateAt<TimelineState>(pathID);
+    return state ? state->totalFrames : 0;
+}
+
 std::optional<std::string_view> MoktoPlayer::getCurrentFrameLabelByID(int pathID) const {
     const auto* state = stateAt<TimelineState>(pathID);
     if (!state)

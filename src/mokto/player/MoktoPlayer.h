@@ -90,6 +90,8 @@ public:
 
     /// -1 when there is no such timeline.
     int getCurrentFrameByID(int pathID) const;
+    /// The length of the timeline that the instance shows now; 0 when there is no such timeline.
+    int getTotalFramesByID(int pathID) const;
     /// The label of the last label goto: none before the first, and "" when there is no such timeline.
     std::optional<std::string_view> getCurrentFrameLabelByID(int pathID) const;
     bool hasFrameLabelByID(std::string_view label, int pathID) const;
@@ -136,6 +138,7 @@ public:
         return gotoAndStopLabelByID(label, resolve(path), force);
     }
     int getCurrentFrame(Path path = "") const { return getCurrentFrameByID(resolve(path)); }
+    int getTotalFrames(Path path = "") const { return getTotalFramesByID(resolve(path)); }
     std::optional<std::string_view> getCurrentFrameLabel(Path path = "") const {
         return getCurrentFrameLabelByID(resolve(path));
     }

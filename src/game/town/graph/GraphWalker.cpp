@@ -45,6 +45,7 @@ void GraphWalker::clearTarget() {
 void GraphWalker::stride(double acceleration) {
     speed = (speed + acceleration) * DRAG;
     currentGraphPos.dist += speed * direction;
+    travelled += speed;
 }
 
 bool GraphWalker::walk(double acceleration) {
@@ -54,7 +55,9 @@ bool GraphWalker::walk(double acceleration) {
 
     auto& [vert, dist] = currentGraphPos;
     if (dist < 0 || dist > vert->length) {
-        dist = std::clamp(dist, 0.0, vert->length);
+        const double end = std::clamp(dist, 0.0, vert->length);
+        travelled -= std::abs(dist - end);
+        dist = end;
         speed = 0;
     }
 

@@ -34,6 +34,9 @@ public:
     GraphPos currentGraphPos;
     double speed = 0;
     double direction = 1; ///< +1 towards the edge's second node, -1 towards its first
+    /// How far it has gone along the graph, all told. Its speed can say more than it moves: a person
+    /// running for a window keeps its run-up speed even once it has stopped.
+    double travelled = 0;
 
 private:
     void followRoute();

@@ -46,6 +46,9 @@ Person::PathIDs findPathIDs(const MoktoPlayer& player) {
         .handFront = player.getPathID("inner.inner.handFront"),
         .handBack = player.getPathID("inner.inner.handBack"),
         .eyes = player.getPathID("inner.inner.face.inner.eyes"),
+        .legsStride = player.getPathID("inner.inner.legs.stride"),
+        .handFrontStride = player.getPathID("inner.inner.handFront.stride"),
+        .handBackStride = player.getPathID("inner.inner.handBack.stride"),
     };
 }
 

@@ -43,9 +43,20 @@ public:
     static inline std::shared_ptr<const MoktoClip> moktoClip;
     static inline std::string atlasName;
 
-    /// The instances of the animation that are driven every step.
+    /// The instances of the animation that are driven every step. A stride is the loop inside the legs or
+    /// a hand while they walk, run or climb, which steps on as far as the person goes.
     struct PathIDs {
         int inner, innerInner, face, faceInner, legs, handFront, handBack, eyes;
+        int legsStride, handFrontStride, handBackStride;
+    };
+
+    /// How the legs go: the pace is the ground covered per step, over the last two steps, since a person in
+    /// a conversation moves only every other step; the stride is how far through its loop the gait is.
+    struct Gait {
+        double travelled = 0;
+        double lastStep = 0;
+        double pace = 0;
+        double stride = 0;
     };
 
     explicit Person(Building& building);
@@ -127,6 +138,7 @@ public:
     bool jumpFlip = false;
 
     PersonConvo* convo = nullptr;
+    Gait gait;
 
 private:
     void enterFearBand(bool rising);

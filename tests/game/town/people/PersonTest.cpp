@@ -31,6 +31,16 @@ protected:
     /// Keeps the person from choosing anything for itself.
     void makeIncurious() { person().curiosity = 0; }
 
+    /// Sends the person along the hall at that speed from where it stands, or keeps it still at 0.
+    void moveAt(double speed) {
+        person().walkingAccel = person().runningAccel = speed / 9;
+        person().speed = speed;
+        if (speed > 0)
+            person().setTargetGraphPos({house.hall, 500});
+    }
+
+    int strideFrame() const { return person().player->getCurrentFrame("inner.inner.legs.stride"); }
+
     std::string label(const char* path) const {
         return std::string(*person().player->getCurrentFrameLabel(path));
     }
@@ -225,8 +235,14 @@ TEST_F(PersonTest, BetweenRoomsCountsAsInTheNearer) {
     EXPECT_EQ(place(person(), house.exit, 10).roomID(), 0);
 }
 
-TEST_F(PersonTest, PoseFollowsFearAndSpeed) {
+TEST_F(PersonTest, PoseFollowsFearAndTheGroundCovered) {
     makeIncurious();
+    // A speed with nowhere to go moves nobody.
+    place(person(), house.hall, 250).speed = 5;
+    act(2);
+    EXPECT_EQ(person().currentGraphPos.dist, 250);
+    EXPECT_EQ(label("inner.inner.legs"), "stand");
+
     const struct {
         double fear, speed;
         const char *face, *legs, *hands;
@@ -238,11 +254,48 @@ TEST_F(PersonTest, PoseFollowsFearAndSpeed) {
     for (const auto& c : cases) {
         person().setFear(c.fear);
         person().isShocked = false;
-        place(person(), house.hall, 250).speed = c.speed;
-        act(1);
+        person().isLeaving = false;
+        place(person(), house.hall, 250);
+        moveAt(c.speed);
+        act(2);
         EXPECT_EQ(label("inner.inner.face"), concat(c.face, person().gender));
         EXPECT_EQ(label("inner.inner.legs"), c.legs) << c.fear << " at " << c.speed;
         EXPECT_EQ(label("inner.inner.handBack"), c.hands) << c.fear << " at " << c.speed;
+    }
+}
+
+TEST_F(PersonTest, ARunUpThatEndsShortOfTheWindowStandsThereAndDoesNotRunOnTheSpot) {
+    // Dreading, so that nothing but the run-up moves it; and just far enough away that its last stride ends
+    // within reach of its target but beyond reach of the window.
+    person().setFear(45);
+    person().isShocked = false;
+    person().runningAccel = 0.45;
+    const double runUpStride = (6 + 0.45) * 0.9;
+    place(person(), house.windowBay, 20.5 + runUpStride).runUp(*house.window);
+    act(1);
+    ASSERT_FALSE(person().hasTarget());
+    act(30);
+    EXPECT_NEAR(person().currentGraphPos.dist, 20.5, 1e-9);
+    EXPECT_FALSE(person().isJumping);
+    EXPECT_EQ(person().speed, 6) << "the run-up speed stands, as the rule has it";
+    EXPECT_EQ(label("inner.inner.legs"), "nervous");
+    EXPECT_EQ(label("inner.inner.handFront"), "nervous");
+}
+
+TEST_F(PersonTest, FeetStepOnAsFarAsThePersonGoesWhateverItsSpeed) {
+    makeIncurious();
+    person().setFear(45);
+    person().isShocked = false;
+    // A frame of the run covers 8.55: three frames are as far at the run-up speed as at a plain run.
+    for (const auto& [speed, steps] : {std::pair{4.275, 6}, {6.4125, 4}}) {
+        place(person(), house.hall, 0);
+        moveAt(speed);
+        act(3);
+        ASSERT_EQ(label("inner.inner.legs"), "run");
+        const int start = strideFrame();
+        act(steps);
+        EXPECT_EQ(strideFrame(), (start + 2) % 12 + 1) << speed;
+        EXPECT_EQ(person().player->getCurrentFrame("inner.inner.handBack.stride"), strideFrame());
     }
 }
 

@@ -4,7 +4,9 @@
 #include "game/town/people/PersonConvo.h"
 #include "mokto/player/MoktoPlayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace qel {
@@ -13,6 +15,12 @@ namespace {
 constexpr double TURNING_SPEED = 1;
 constexpr double WALKING_SPEED = 0.5;
 constexpr double RUNNING_SPEED = 3;
+
+/// The ground that one frame of each loop covers, as the drawings of the townspeople have it: a planted
+/// foot moves back by as much from one frame to the next.
+constexpr double WALK_PER_FRAME = 4.95;
+constexpr double RUN_PER_FRAME = 8.55;
+constexpr double CLIMB_PER_FRAME = 2;
 
 struct Emotion {
     std::string_view male;
@@ -74,16 +82,50 @@ void showLimbs(const Person& person, std::string_view legs, std::string_view han
     person.player->gotoAndStopLabelByID(hands, person.pathIDs.handBack);
 }
 
-void showGait(const Person& person, bool talking) {
-    const bool walking = person.speed > WALKING_SPEED;
-    if (person.speed > RUNNING_SPEED) {
-        showLimbs(person, ACTION_RUN, ACTION_RUN);
-    } else if (person.fear() >= Person::FEAR_NERVOUS) {
-        showLimbs(person, walking ? ACTION_WALK : ACTION_NERVOUS, ACTION_NERVOUS);
-    } else {
-        const std::string_view legs = walking ? ACTION_WALK : ACTION_STAND;
-        showLimbs(person, legs, talking ? ACTION_TALK : legs);
+/// Takes the ground covered since the last pose into the pace and the stride.
+void pace(Person& person) {
+    Person::Gait& gait = person.gait;
+    const double step = std::max(person.travelled - gait.travelled, 0.0);
+    gait.travelled = person.travelled;
+    gait.pace = (step + gait.lastStep) / 2;
+    gait.lastStep = step;
+    gait.stride += step;
+}
+
+/// Puts the loop inside the limb at the place that the ground covered gives, so that planted feet keep
+/// still on the floor whatever the speed, and stand when the person does.
+void stride(const Person& person, int pathID, double perFrame) {
+    const int frames = person.player->getTotalFramesByID(pathID);
+    if (frames > 0)
+        person.player->gotoAndStopByID(1 + static_cast<int>(std::fmod(person.gait.stride / perFrame, frames)),
+                                       pathID);
+}
+
+void showStriding(const Person& person, std::string_view legs, std::string_view hands, double perFrame) {
+    showLimbs(person, legs, hands);
+    stride(person, person.pathIDs.legsStride, perFrame);
+    if (hands == legs) {
+        stride(person, person.pathIDs.handFrontStride, perFrame);
+        stride(person, person.pathIDs.handBackStride, perFrame);
     }
+}
+
+/// By the ground actually covered, not by the speed, which can outlast the motion.
+void showGait(const Person& person, bool talking) {
+    const double pace = person.gait.pace;
+    const bool calm = person.fear() < Person::FEAR_NERVOUS;
+    if (pace > RUNNING_SPEED)
+        showStriding(person, ACTION_RUN, ACTION_RUN, RUN_PER_FRAME);
+    else if (pace > WALKING_SPEED)
+        showStriding(person, ACTION_WALK,
+                     !calm     ? ACTION_NERVOUS
+                     : talking ? ACTION_TALK
+                               : ACTION_WALK,
+                     WALK_PER_FRAME);
+    else if (!calm)
+        showLimbs(person, ACTION_NERVOUS, ACTION_NERVOUS);
+    else
+        showLimbs(person, ACTION_STAND, talking ? ACTION_TALK : ACTION_STAND);
 }
 
 } // namespace
@@ -91,10 +133,11 @@ void showGait(const Person& person, bool talking) {
 void posePerson(Person& person, bool talking) {
     MoktoPlayer& player = *person.player;
     const Person::PathIDs& paths = person.pathIDs;
+    pace(person);
 
     if (person.onLadder()) {
         player.gotoAndStopLabelByID(ANIMATION_STILL, paths.inner);
-        showLimbs(person, ACTION_CLIMB, ACTION_CLIMB);
+        showStriding(person, ACTION_CLIMB, ACTION_CLIMB, CLIMB_PER_FRAME);
         return;
     }
 
