@@ -1,5 +1,6 @@
 // What the screens can ask of the content beyond what any one game shows.
 
+#include "game/screens/EndingScreen.h"
 #include "game/screens/FinalScreen.h"
 #include "game/screens/TownPlan.h"
 #include "game/town/buildings/Building.h"
@@ -9,6 +10,7 @@
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "mokto/player/MoktoPlayer.h"
+#include "platform/core/Text.h"
 #include "platform/sound/RecordingOutput.h"
 #include "support/Pilot.h"
 
@@ -81,21 +83,56 @@ TEST_P(Cast, EachGhostHasItsOwnLookItsPosesItsMoanAndItsFaceForAnObject) {
     }
 }
 
+/// Frame 0 draws nothing. Each of the frames must draw something, and something else.
+void expectDistinct(MoktoPlayer& player, const std::string& path, const std::set<int>& frames) {
+    std::set<Picture> pictures;
+    const auto show = [&](int frame) {
+        player.gotoAndStop(frame, path);
+        player.render();
+        return pictures.insert(pictureOf(player)).second;
+    };
+    show(0);
+    for (const int frame : frames)
+        EXPECT_TRUE(show(frame)) << path << " frame " << frame;
+}
+
+TEST_P(Cast, TheEndingAndTheTotalsDrawEveryDigitOfTheirFiguresLeadingZerosToo) {
+    const auto expectDigits = [](const char* file) {
+        MoktoPlayer& results = RealGame::player(file);
+        for (const auto& [name, digits] : {std::pair{"scared", 2},
+                                           {"killed", 2},
+                                           {"jumped", 2},
+                                           {"mins", 3},
+                                           {"secs", 2},
+                                           {"spook", 3},
+                                           {"outof", 3}}) {
+            for (int place = 1; place <= digits; ++place)
+                expectDistinct(results, concat(name, place), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        }
+    };
+    game.game->screenManager()->replaceScreen(std::make_unique<EndingScreen>());
+    game.await<EndingScreen>();
+    expectDigits("screens/ending/ending.amf");
+    game.game->screenManager()->replaceScreen(std::make_unique<FinalScreen>());
+    game.await<FinalScreen>();
+    expectDigits("screens/final/final.amf");
+}
+
 TEST_P(Cast, TheTotalsHaveAPictureOfTheirOwnForEveryGhostObjectRankAndDigit) {
     game.game->screenManager()->replaceScreen(std::make_unique<FinalScreen>());
     game.await<FinalScreen>();
     MoktoPlayer& totals = RealGame::player("screens/final/final.amf");
     const auto expectDistinct = [&](const char* path, const std::set<int>& frames) {
-        std::set<Picture> pictures;
-        const auto show = [&](int frame) {
-            totals.gotoAndStop(frame, path);
-            totals.render();
-            return pictures.insert(pictureOf(totals)).second;
-        };
-        show(0);
-        for (const int frame : frames)
-            EXPECT_TRUE(show(frame)) << path << " frame " << frame;
+        qel::test::expectDistinct(totals, path, frames);
     };
+
+    // No object was used: its frame says so, and only then.
+    ASSERT_EQ(totals.getCurrentFrame("haunt"), 0);
+    EXPECT_TRUE(totals.getState("noHaunt")->visible);
+    const Picture none = pictureOf(totals);
+    totals.setVisible(false, "noHaunt");
+    totals.render();
+    EXPECT_NE(pictureOf(totals), none) << "the frame without an object is labelled";
 
     std::set<int> objects;
     for (const BuildingPlan& plan : townPlan())

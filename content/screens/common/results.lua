@@ -15,14 +15,6 @@ local DIGIT_WIDTH, SIGN_WIDTH, ROW_HEIGHT = 16, 14, 44
 local FIGURES = { size = 25, colour = "lamp", align = "middle" }
 local digit = ui.digit(FIGURES)
 
---- The hundreds, which are left blank when there are none. A `sign` before them then moves into their place.
-local function hundreds(sign)
-  return clip.sequence(#digit.frames, function(frame)
-    local any = frame > 1
-    return { any and digit.frames[frame], sign and ui.text(sign, -(SIGN_WIDTH + (any and DIGIT_WIDTH or 0)) / 2, 0, FIGURES) }
-  end)
-end
-
 -- A row's value is made of numbers, each { instance, digits, the sign before it }.
 local ROWS = {
   { "scared", "Ran out of the door", { "scared", 2 } },
@@ -32,17 +24,16 @@ local ROWS = {
   { "haunts", "Haunts used", { "spook", 3 }, { "outof", 3, "/" } },
 }
 
---- A row's value, laid out leftwards from x 0.
+--- A row's value, laid out leftwards from x 0. Every digit is shown, leading zeros too.
 local function value(row)
   local layers, x = {}, 0
   for at = #row, 3, -1 do
     local name, digits, sign = table.unpack(row[at])
     for place = digits, 1, -1 do
-      local figure = digits - place == 2 and hundreds(sign) or digit
-      layers[#layers + 1], x = clip.place(figure, { name = name .. place, x = x - DIGIT_WIDTH / 2 }), x - DIGIT_WIDTH
+      layers[#layers + 1], x = clip.place(digit, { name = name .. place, x = x - DIGIT_WIDTH / 2 }), x - DIGIT_WIDTH
     end
     if sign then
-      layers[#layers + 1], x = digits < 3 and ui.text(sign, x - SIGN_WIDTH / 2, 0, FIGURES), x - SIGN_WIDTH
+      layers[#layers + 1], x = ui.text(sign, x - SIGN_WIDTH / 2, 0, FIGURES), x - SIGN_WIDTH
     end
   end
   return layers

@@ -42,8 +42,15 @@ local function objects()
   return clip.timeline(frames)
 end
 
-local function favourite(title, name, portraits, x)
-  return place({ ui.text(title, 0, -100, { size = 19, align = "middle" }), frame, place(portraits, { name = name }) }, { x = x, y = -36 })
+--- What the object's frame holds when no object was used: the game shows it only then.
+local noObject = {
+  ui.text("?", 0, 22, { font = "title", size = 72, colour = ui.MUTED, align = "middle" }),
+  caption("None"),
+}
+
+local function favourite(title, name, portraits, x, instead)
+  return place({ ui.text(title, 0, -100, { size = 19, align = "middle" }), frame, place(portraits, { name = name }), instead or false },
+    { x = x, y = -36 })
 end
 
 local card = {
@@ -51,7 +58,7 @@ local card = {
   ui.text("All is quiet", 0, -234, { font = "title", size = 58, colour = "lamp", align = "middle" }),
   ui.text("The town is empty, and ten bells ring again.", 0, -194, { size = 21, colour = ui.MUTED, align = "middle" }),
   place(results.rows(316), { x = -198, y = -120 }),
-  favourite("Favourite ghost", "ghostFace", ghosts, 74), favourite("Favourite object", "haunt", objects(), 268),
+  favourite("Favourite ghost", "ghostFace", ghosts, 74), favourite("Favourite object", "haunt", objects(), 268, place(noObject, { name = "noHaunt" })),
   ui.text("Your rank", 0, 136, { size = 21, colour = ui.MUTED, align = "middle" }), place(results.rank(50), { y = 180 }),
 }
 

@@ -70,7 +70,9 @@ void FinalScreen::showTotals() {
     };
     totals.showOn(*_screenPlayer);
     _screenPlayer->gotoAndStop(QelGameStats::topGhost, "ghostFace");
+    // Frame 0 draws no object, so the frame says that there was none rather than stand empty.
     _screenPlayer->gotoAndStop(QelGameStats::topHaunt, "haunt");
+    _screenPlayer->setVisible(QelGameStats::topHaunt == 0, "noHaunt");
 }
 
 void FinalScreen::exitStart(AbstractScreen* newScreen) {

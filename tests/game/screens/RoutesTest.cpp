@@ -268,6 +268,7 @@ TEST_P(Routes, TheEndingAndTheTotalsShowTheGameThatWasPlayedAndASecondCanFollow)
     EXPECT_EQ(figuresOn(totals), sums);
     EXPECT_EQ(totals.getCurrentFrame("ghostFace"), Ghost::GHOST_BOY);
     EXPECT_EQ(totals.getCurrentFrame("haunt"), favourite);
+    EXPECT_FALSE(totals.getState("noHaunt")->visible);
     player.tap({Up, Up});
     EXPECT_EQ(player.pageAfter({Quit}), QUIT_GAME);
     EXPECT_EQ(player.pageAfter({Back}), CLOSED);
