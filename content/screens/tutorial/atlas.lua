@@ -12,6 +12,10 @@ local BELL_X, BELL_Y = -140, 62
 
 local function pointAt(x, y, turn) return clip.place(pictures.pointer, { x = x, y = y, r = turn }) end
 
+--- Pointers at a strip of the head-up display, which keeps to the window's edge: the game moves them with it.
+local function toBottom(...) return clip.place(clip.group { ... }, { name = "toBottom" }) end
+local function toTop(...) return clip.place(clip.group { ... }, { name = "toTop" }) end
+
 --- Stands in for a glyph, but shows the arrow keys on a key's frame and a stick on a button's.
 local function steering()
   local keys = {}
@@ -31,15 +35,15 @@ local STEPS = {
   { "People cannot see you.", "But you can get inside their things.", picture = pictures.unseen },
   { "Float over to the bell,", "and possess it:", key = "possessKey", picture = pictures.bell, pointer = pointAt(BELL_X, BELL_Y) },
   { "Every object has its own powers.", "They are shown below.", picture = pictures.bell,
-    pointer = { pointAt(-160, STRIP_Y), pointAt(190, STRIP_Y) } },
-  { "Fear fills the atmosphere bar,", "and that unlocks more powers.", picture = pictures.gauge, pointer = pointAt(-320, STRIP_Y) },
-  { "There is enough atmosphere now.", "Ring the bell!", key = "ringKey", picture = pictures.bell, pointer = pointAt(-191, STRIP_Y) },
+    pointer = toBottom(pointAt(-160, STRIP_Y), pointAt(190, STRIP_Y)) },
+  { "Fear fills the atmosphere bar,", "and that unlocks more powers.", picture = pictures.gauge, pointer = toBottom(pointAt(-320, STRIP_Y)) },
+  { "There is enough atmosphere now.", "Ring the bell!", key = "ringKey", picture = pictures.bell, pointer = toBottom(pointAt(-191, STRIP_Y)) },
   { "Splendid! Scares work best up close,", "when people are looking.", picture = pictures.fright },
-  { "Possess again to leave an object:", "Some can be pushed about, too.", key = "leaveKey", keyLine = 1, picture = pictures.pushed },
+  { "Out you pop! To leave an object, possess again.", "Some objects can be pushed about, too.", picture = pictures.pushed },
   { "Nine of your friends are hiding in town,", "dressed up as the living.", picture = pictures.disguise },
   { "The last power of an object near each friend", "will set them free.", picture = pictures.freed },
   { "Up here are the people left in each building,", "and a bell for every ghost.", picture = pictures.chime,
-    pointer = { pointAt(-520, -298, 180), pointAt(520, -298, 180) } },
+    pointer = toTop(pointAt(-520, -298, 180), pointAt(520, -298, 180)) },
   { "Empty the town, and bring your friends home.", "Happy haunting!", picture = pictures.friends, hint = "Missed something?" },
 }
 

@@ -14,7 +14,7 @@ local lines = {
   "Fear fills the atmosphere bar, and that unlocks more powers.",
   "There is enough atmosphere now. Ring the bell!",
   "Splendid! Scares work best up close, when people are looking.",
-  "Possess again to leave an object. Some can be pushed about, too.",
+  "Out you pop! To leave an object, possess again. Some objects can be pushed about, too.",
   "Nine of your friends are hiding in town, dressed up as the living.",
   "The last power of an object near each friend will set them free.",
   "Up here are the people left in each building, and a bell for every ghost.",

@@ -1,6 +1,7 @@
 #include "game/screens/TutorialScreen.h"
 
 #include "framework/audio/Audio.h"
+#include "framework/resize/ResizableStage.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/texture/TextureManager.h"
 #include "framework/utils/FrameTime.h"
@@ -117,6 +118,19 @@ void TutorialScreen::addPanels() {
     _tutorialPlayer->checkForChangeOnGoto = false;
     _tutorialPlayer->gotoAndStop(BUTTON_ENABLED, "nextBtn");
     graphic->addChild(_tutorialPlayer->graphic);
+    _onResize = ResizableStage::resize.add([this] { alignPointers(); });
+}
+
+/// The head-up display's strips keep to the window's top and bottom edges, and so do the pointers at them.
+void TutorialScreen::alignPointers() {
+    const Rect& viewport = ResizableStage::viewport;
+    const Rect& designed = ResizableStage::designedArea;
+    const auto shift = [this](const char* path, double y) {
+        if (_tutorialPlayer->contains(path))
+            _tutorialPlayer->setTransform(std::make_shared<Matrix>(Matrix::translation(0, y)), path);
+    };
+    shift("toTop", viewport.top() - designed.top());
+    shift("toBottom", viewport.bottom() - designed.bottom());
 }
 
 void TutorialScreen::addHud() {
@@ -166,6 +180,7 @@ void TutorialScreen::exitFinish(AbstractScreen* newScreen) {
     graphic->removeChildren();
     _tutorialBuilding->destroy();
     _tutorialBuilding.reset();
+    _onResize.disconnect();
     _tutorialPlayer.reset();
     _hud.reset();
 
@@ -176,6 +191,7 @@ void TutorialScreen::exitFinish(AbstractScreen* newScreen) {
 void TutorialScreen::setTutorial(int step) {
     _tutorialStep = std::clamp(step, 1, TUTORIAL_LAST_STEP);
     _tutorialPlayer->gotoAndStop(_tutorialStep);
+    alignPointers();
     const TutorialStep* row = rowOf(_tutorialStep);
     if (!row) {
         finishLesson();

@@ -4,6 +4,7 @@
 #include "game/data/BuildingStats.h"
 #include "game/screens/PausableScreen.h"
 #include "game/screens/TutorialSteps.h"
+#include "platform/core/Signal.h"
 #include "platform/host/Timer.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ private:
     void addPanels();
     void addHud();
     void addGlyphs();
+    void alignPointers();
     void updateLesson();
     void readController();
     void advanceWaitingStep();
@@ -61,6 +63,7 @@ private:
     Glyphs _glyphs;
     std::shared_ptr<Playback> _lineSound;
     Timer _timer; ///< Opens the iris at the start, and hands over to the play screen at the end.
+    Connection _onResize;
     int _tutorialStep = 0;
     bool _isTutorialLoaded = false;
 };

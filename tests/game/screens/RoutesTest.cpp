@@ -8,6 +8,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/screens/TutorialScreen.h"
+#include "game/screens/TutorialSteps.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/hauntables/BuildingHauntables.h"
@@ -153,9 +154,22 @@ TEST_P(Routes, TheFilmRunsToItsEndAndTheLessonGoesBackAndWaitsWhereItShould) {
 
     player.tour.awaitLesson();
     const TutorialScreen& lesson = *game.screen<TutorialScreen>();
+    const MoktoPlayer& panels = RealGame::player("screens/tutorial/tutorial.amf");
+    const auto offers = [&](const char* glyph) {
+        const Matrix* shown = panels.getStateMatrix(glyph);
+        return shown && (shown->a != 0 || shown->b != 0);
+    };
     const auto expectStep = [&](int step) {
         EXPECT_EQ(lesson.tutorialStep(), step);
-        EXPECT_EQ(RealGame::player("screens/tutorial/tutorial.amf").getCurrentFrame(), step);
+        EXPECT_EQ(panels.getCurrentFrame(), step);
+        // A panel offers only what can be done at its step.
+        const TutorialStep& rules = TUTORIAL_STEPS.at(step - 1);
+        if (offers("possessKey") || offers("ringKey")) {
+            EXPECT_TRUE(rules.objectsEnabled) << "step " << step;
+        }
+        if (offers("leaveKey")) {
+            EXPECT_TRUE(rules.objectsEnabled && rules.mayLeaveObject) << "step " << step;
+        }
         const auto* line = game.host.recordedAudio().last(concat("voices/tutorial/line", step, ".mp3"));
         EXPECT_TRUE(line && line->playback->isPlaying()) << "line " << step;
     };
