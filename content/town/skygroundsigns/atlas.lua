@@ -24,7 +24,9 @@ local function signs()
                                     ui.text(caption, direction * 3, 6, { size = 19, align = "middle" }) },
       { x = direction * 22, y = y, r = direction * 3 })
   end
-  local function post(left, right) return { pieces.post, board(left, -1, -180), board(right, 1, -136) } end
+  -- The boards hang low enough to stay clear of the head-up display's top strip while the street is in view at the
+  -- top of the screen, and of its lantern while the street is in view at the bottom; they go when it does.
+  local function post(left, right) return { pieces.post, board(left, -1, -124), board(right, 1, -82) } end
   return clip.timeline {
     post(false, "Museum"), post("Museum", "Hospital"), post("Hospital", "Clock tower"), post("Clock tower", "Theatre"),
     post("Theatre", "Ship"), post("Theatre", "Ship"), pieces.buoy,
