@@ -39,7 +39,7 @@ return object.define {
         gape = { { 17 }, { 20, r = -40 }, { 29 }, { 31, r = 0 }, { 35, r = -40 }, { 48 } },
         legs = { { 20 }, { 28, r = 90 }, { 44 } },
         bundle = { { 16 }, { 26, y = 180, r = 60, ease = "bounce" }, { 48 }, { 58, rest = true } },
-        puff = m.spray { from = 13, count = 7, y = 80, spread = 180, size = 0.8, speed = 13, life = 7 },
+        puff = m.spray { from = 12, count = 7, y = 80, spread = 180, size = 0.8, speed = 15, life = 5 },
       },
     },
   },

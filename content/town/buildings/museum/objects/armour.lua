@@ -8,8 +8,8 @@ local track = require "lib.track"
 local function juggled(x, y, phase)
   return function(frame)
     if frame < 13 or frame > 58 then return end
-    local out, angle = math.min(1, (frame - 12) / 5, (59 - frame) / 6), (frame / 20 + phase) * 2 * math.pi
-    return { x = out * (80 * math.cos(angle) - x), y = out * (34 * math.sin(angle) - 262 - y), r = out * 60 * math.sin(angle) }
+    local out, angle = math.min(1, (frame - 12) / 2, (59 - frame) / 6), (frame / 20 + phase) * 2 * math.pi
+    return { x = out * (80 * math.cos(angle) - x), y = out * (30 * math.sin(angle) - 250 - y), r = out * 60 * math.sin(angle) }
   end
 end
 
@@ -17,7 +17,7 @@ end
 local function dropped(x, y, r)
   return function(frame)
     if frame < 13 or frame > 58 then return end
-    local out = math.min(track.EASES.bounce(math.min(1, (frame - 12) / 9)), track.EASES.smooth(math.min(1, (59 - frame) / 6)))
+    local out = math.min(track.EASES.bounce(math.min(1, (frame - 12) / 5)), track.EASES.smooth(math.min(1, (59 - frame) / 6)))
     return { x = out * x, y = out * y, r = out * r }
   end
 end
