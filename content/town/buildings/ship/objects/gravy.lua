@@ -6,7 +6,7 @@ local p = require "town.buildings.ship.poses"
 
 --- Each pea jumps in its turn, bobs in the gravy and is hauled back aboard.
 local function overboard(number)
-  local jump, x = 3 + 3 * number, ({ -112, 92, -50 })[number]
+  local jump, x = 3 + 3 * number, ({ -80, 74, -34 })[number]
   return {
     m.show(jump, 45), m.sway(jump + 10, 40, { y = 3, r = 14 }, 8, number / 3),
     { { 1, x = -10, y = -74, s = 0.5 }, { jump }, { jump + 5, x = x / 2, y = -140, s = 1.3, ease = "out" },
