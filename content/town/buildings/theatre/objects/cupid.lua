@@ -21,11 +21,11 @@ return object.define {
         bow = { { 6 }, { 14, sx = 1.3, sy = 0.8 }, { 25, rest = true, ease = "elastic" } },
         arrow = { { 6 }, { 14, x = 18 }, { 18, x = -150, y = 26, s = 1.4, ease = "linear" }, { 20, x = -230, show = false },
                   { 44, x = 0, y = 0, s = 0.1 }, { 45, show = true }, { 50, s = 1 } },
-        heart = { m.pop(2, 46), cue.beat(4, 16, { s = 1.2 }, 6), { { 28 }, { 40, y = 54, ease = "bounce" }, { 52 } } },
+        heart = { m.at { y = -70 }, m.pop(2, 46), cue.beat(4, 16, { s = 1.2 }, 6), { { 28 }, { 40, y = 124, ease = "bounce" }, { 52 } } },
         whole = m.hide(18, 52),
         halfLeft = { { 17 }, { 21, r = -35, x = -10, ease = "back" }, { 40, r = -70 }, { 50 } },
         halfRight = { { 17 }, { 21, r = 35, x = 10, ease = "back" }, { 40, r = 70 }, { 50 } },
-        sparkle = m.spray { from = 18, x = -200, y = 210, spread = 180, life = 10 },
+        sparkle = m.spray { from = 18, x = -200, y = 140, spread = 180, life = 10 },
       },
     },
     -- He spins on his wire and comes round as the other sort.
