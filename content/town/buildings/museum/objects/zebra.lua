@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function slipping(n)
-  return { { 8 + n }, { 18 + n, y = 76 - n % 2 * 5, r = 90, ease = "bounce" }, { 34 + n },
+  return { { 3 + n }, { 11 + n, y = 76 - n % 2 * 5, r = 90, ease = "bounce" }, { 34 + n },
            { 40 + n, rest = true, ease = "back" } }
 end
 
@@ -19,7 +19,7 @@ return object.define {
       play = {
         beast = m.shake(2, 10),
         stripe1 = slipping(1), stripe2 = slipping(2), stripe3 = slipping(3), stripe4 = slipping(4), stripe5 = slipping(5),
-        shorts = m.pop(12, 42),
+        shorts = m.pop(9, 42),
         neck = { { 16 }, { 22, r = 34 }, { 36 } }, leg = { { 20 }, { 24, r = -16 }, { 38 } },
         farLeg = { { 20 }, { 24, r = 22 }, { 38 } },
       },
