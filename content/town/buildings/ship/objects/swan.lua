@@ -19,6 +19,8 @@ return object.define {
                  { 55, rest = true, ease = "elastic" } },
         slush = m.pop(16, 46), snorkel = m.sway(22, 44, { r = 20, y = 3 }, 9), face = p.drift(15, 24, 42, { y = 4 }),
         melt = { m.show(13, 45), { { 13, sy = 0.1 }, { 30, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
+        note = m.spray { from = 8, to = 30, count = 5, x = -60, y = -150, angle = -50, spread = 25, speed = 4, life = 18,
+                         size = 1.6, spin = 4 },
         drop = m.spray { from = 12, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
       },
     },
