@@ -3,6 +3,7 @@
 #include "game/screens/TitleScreen.h"
 #include "game/town/buildings/Building.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFile.h"
 #include "support/ChildProcess.h"
 #include "support/Installation.h"
 #include "support/StoredGame.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <random>
@@ -28,9 +30,37 @@ QelGameSave numberedSave(std::uint32_t number) {
     return save;
 }
 
-/// One run of a program that does nothing but save. `finished` is the last save that is known to be whole.
-void saveForEver(const std::filesystem::path& storage, std::atomic<std::uint32_t>& finished) {
-    const HeadlessHost host({.storageFolder = storage});
+/// The number of the save in a generation of the store; 0 if there is none.
+std::uint32_t numberIn(const std::filesystem::path& store) {
+    const std::optional<Bytes> stored = files::read(store);
+    if (!stored)
+        return 0;
+    const amf::Object contents = storefile::decode(*stored);
+    const amf::Value* list = contents.find("saveSlots");
+    const auto slots = amf::decode<std::vector<SharedBytes>>(amf::encode(*list));
+    const QelGameSave found = QelGameSave::decode(*slots.at(QelGameStats::saveSlotID));
+    EXPECT_EQ(found.encode(), numberedSave(found.museum->time).encode());
+    return found.museum->time;
+}
+
+/// What a killed write has left in the storage folder.
+int draftsIn(const std::filesystem::path& storage) {
+    return static_cast<int>(std::ranges::count_if(
+        files::list(storage), [](const std::filesystem::path& file) { return file.extension() == ".tmp"; }));
+}
+
+/// Counts shared by the test and its runs.
+struct Shared {
+    /// The last save that is known to be on the disk.
+    std::atomic<std::uint32_t> finished = 0;
+    /// Runs that found a draft left by the run before them.
+    std::atomic<int> draftsFound = 0;
+};
+
+/// One run of a program that does nothing but save, on the writer thread of the real program.
+void saveForEver(const std::filesystem::path& storage, Shared& shared) {
+    shared.draftsFound += draftsIn(storage) > 0;
+    HeadlessHost host({.storageFolder = storage, .savesInBackground = true});
     QelGameSave::registerClasses();
     std::uint32_t number = 0;
     if (const SharedBytes stored = SaveManager::loadFromSlot(QelGameStats::saveSlotID)) {
@@ -38,34 +68,45 @@ void saveForEver(const std::filesystem::path& storage, std::atomic<std::uint32_t
         number = found.museum->time;
         ASSERT_EQ(found.encode(), numberedSave(number).encode());
     }
+    const std::uint32_t finished = shared.finished;
     ASSERT_TRUE(number == finished || number == finished + 1) << number << " after " << finished;
+    // The write that was cut short may have kept its previous generation already.
+    const std::filesystem::path store = saveFile(storage);
+    const std::uint32_t previous = numberIn(store.string() + ".previous");
+    ASSERT_TRUE(previous + 1 == number || previous == number) << previous << " before " << number;
+    ASSERT_EQ(draftsIn(storage), 0);
+    ASSERT_TRUE(host.logLines().empty()) << host.logLines().front();
 
-    for (;; finished = number)
+    for (;;) {
         SaveManager::saveToSlot(std::make_shared<const Bytes>(numberedSave(++number).encode()),
                                 QelGameStats::saveSlotID);
+        while (numberIn(store) != number)
+            host.runFrames(1);
+        shared.finished = number;
+    }
 }
 
-TEST(Saving, AfterAKillAtAnyMomentTheNextRunFindsTheOldSaveOrTheNew) {
+TEST(Saving, AfterAKillAtAnyMomentTheNextRunFindsTheOldSaveOrTheNewAndTheOneBefore) {
     constexpr int KILLS = 200;
     constexpr int LATEST_MICROSECONDS = 5000;
     const TempFolder folder;
     const std::filesystem::path storage = folder.path() / "storage";
     // A killed host cannot clear up after itself.
     setenv("TMPDIR", folder.path().c_str(), 1);
-    void* shared =
-        mmap(nullptr, sizeof(std::uint32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& finished = *new (shared) std::atomic<std::uint32_t>(0);
+    void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Shared& shared = *new (memory) Shared;
 
     std::mt19937 chance;
     for (int kill = 0; kill <= KILLS; ++kill) {
-        const std::uint32_t before = finished;
-        ChildProcess run([&] { saveForEver(storage, finished); });
-        while (finished == before && run.isRunning())
+        const std::uint32_t before = shared.finished;
+        ChildProcess run([&] { saveForEver(storage, shared); });
+        while (shared.finished == before && run.isRunning())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::microseconds(chance() % LATEST_MICROSECONDS));
         ASSERT_EQ(run.stop(SIGKILL), -SIGKILL);
     }
-    RecordProperty("drafts", static_cast<int>(files::list(storage).size()) - 1);
+    RecordProperty("saves", static_cast<int>(shared.finished));
+    RecordProperty("kills during a write", shared.draftsFound);
     unsetenv("TMPDIR");
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/QelGameStats.h"
 #include "platform/serial/Amf.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFile.h"
 
 namespace qel::test {
 
@@ -14,8 +15,8 @@ std::optional<QelGameSave> storedGame(const std::filesystem::path& storage) {
     const std::optional<Bytes> stored = files::read(saveFile(storage));
     if (!stored)
         return std::nullopt;
-    const amf::Value store = amf::decode(*stored);
-    const amf::Value* list = store.get<amf::Object>()->find("saveSlots");
+    const amf::Object store = storefile::decode(*stored);
+    const amf::Value* list = store.find("saveSlots");
     const auto slots = amf::decode<std::vector<SharedBytes>>(amf::encode(*list));
     QelGameSave::registerClasses();
     return QelGameSave::decode(*slots.at(QelGameStats::saveSlotID));

@@ -15,8 +15,10 @@ using Slots = std::vector<SharedBytes>;
 
 constexpr const char* SLOTS_PROPERTY = "saveSlots";
 
-/// Set while a save file that could not be read is still in its place, where a save would overwrite it.
+/// Set while a save file that could not be used is still in its place, where a save would overwrite it.
 bool unreadFileInTheWay = false;
+/// Set for the rest of the run once the save file could not be read at all, which may pass.
+bool unreadableFile = false;
 
 bool usesStore() {
     if (SaveManager::saveMethod != SaveManager::METHOD_SHARED_OBJECT &&
@@ -33,18 +35,30 @@ files::Path saveFile() {
     return storageFile(".sav");
 }
 
+/// Throws `Error` for a store that holds something other than save slots.
+Slots slotsIn(const LocalStore& store) {
+    const amf::Value* list = store.find(SLOTS_PROPERTY);
+    if (!list) {
+        if (!store.properties().sealed.empty() || !store.properties().dynamic.empty())
+            throw Error("it holds no list of save slots");
+        return {};
+    }
+    // By way of the encoding, whose reader knows every form that a list can take.
+    return amf::decode<Slots>(amf::encode(*list));
+}
+
 Slots loadFromStore() {
     LocalStore& store = LocalStore::open(SaveManager::saveLocation);
-    Slots slots;
-    try {
-        // By way of the encoding, whose reader knows every form that a list can take.
-        if (const amf::Value* list = store.find(SLOTS_PROPERTY); list && !list->isNull())
-            slots = amf::decode<Slots>(amf::encode(*list));
-    } catch (const Error& fault) {
-        store.setAside(fault.what());
+    // Each setting aside goes back a generation, until the store is empty.
+    for (;;) {
+        try {
+            Slots slots = slotsIn(store);
+            store.flush();
+            return slots;
+        } catch (const Error& fault) {
+            store.setAside(fault.what());
+        }
     }
-    store.flush();
-    return slots;
 }
 
 void saveToStore(const Slots& slots) {
@@ -70,8 +84,18 @@ bool clearUnreadFile() {
 }
 
 Slots loadFromFile() {
+    unreadableFile = false;
+    std::optional<Bytes> stored;
     try {
-        const auto stored = files::read(saveFile());
+        files::removeDrafts(saveFile());
+        stored = files::read(saveFile());
+    } catch (const Error& fault) {
+        logLine("[SaveManager.loadAllSlots] Failed to load:", fault.what(),
+                "- it is not written over in this run");
+        unreadableFile = true;
+        return {};
+    }
+    try {
         return stored ? amf::decode<Slots>(*stored) : Slots();
     } catch (const Error& fault) {
         logLine("[SaveManager.loadAllSlots] Failed to load:", fault.what());
@@ -83,7 +107,7 @@ Slots loadFromFile() {
 
 void saveToFile(const Slots& slots) {
     try {
-        if (clearUnreadFile())
+        if (!unreadableFile && clearUnreadFile())
             files::write(saveFile(), amf::encode(slots));
     } catch (const Error& fault) {
         logLine("[SaveManager.saveAllSlots] Failed to save:", fault.what());

@@ -10,8 +10,9 @@
 namespace qel {
 
 /// Numbered save slots, each a block of bytes. They are read at the first use and kept in memory, and every
-/// save rewrites them all. Trouble with the disk never stops the game: a failed write is logged, and what
-/// cannot be read is kept under another name, logged, and counts as no save.
+/// save rewrites them all. Trouble with the disk never stops the game: a failed write is logged; contents
+/// that cannot be used are kept under another name and logged, and the local store goes on from its
+/// previous generation, the file from no save; and what cannot be read at all is left for the next run.
 class SaveManager {
 public:
     SaveManager() = delete;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr std::string_view DRAFT_ENDING = ".tmp";
+/// A pipe or a device opens without waiting for a writer or a medium, so that `sizeOf` can refuse it.
+constexpr int READ_FLAGS = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
 void check(std::error_code error, const Path& path, std::string_view action) {
     if (error)
@@ -70,7 +74,13 @@ std::optional<std::size_t> readAt(const Descriptor& in, std::size_t offset, std:
     return done;
 }
 
-/// Puts the contents on the disk itself, under the name `draft`. Errors name `file`.
+/// Named by process, so that two copies of the game never write into one draft.
+Path draftName(const Path& file) {
+    return concat(file.string(), '.', ::getpid(), DRAFT_ENDING);
+}
+
+/// Puts the contents on the disk itself, under the name `draft`. Errors name `file`; the draft is
+/// left to the caller.
 void writeDraft(const Path& draft, const Path& file, ByteView contents) {
     const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     checkCall(out.isOpen(), file, "write");
@@ -80,6 +90,62 @@ void writeDraft(const Path& draft, const Path& file, ByteView contents) {
         contents = contents.subspan(std::max<ssize_t>(count, 0));
     }
     checkCall(::fsync(out.number()) == 0, file, "write");
+}
+
+/// Gives what `file` holds now the name `previous` as well: a second link where the file system has them,
+/// else a copy. Nothing happens if there is no file.
+void keepAsPrevious(const Path& file, const Path& previous) {
+    const Path draft = draftName(previous);
+    ::unlink(draft.c_str());
+    try {
+        if (::link(file.c_str(), draft.c_str()) != 0) {
+            if (errno == ENOENT)
+                return;
+            const std::optional<Bytes> old = files::read(file);
+            if (!old)
+                return;
+            writeDraft(draft, previous, *old);
+        }
+        checkCall(::rename(draft.c_str(), previous.c_str()) == 0, previous, "write");
+    } catch (const Error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+}
+
+void replace(const Path& file, ByteView contents, const Path* previous) {
+    const Path folder = file.has_parent_path() ? file.parent_path() : ".";
+    createFolder(folder);
+
+    const Path draft = draftName(file);
+    try {
+        writeDraft(draft, file, contents);
+        if (previous)
+            keepAsPrevious(file, *previous);
+        checkCall(::rename(draft.c_str(), file.c_str()) == 0, file, "write");
+    } catch (const Error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+
+    // Makes the new names last too. Not every file system can, and each name holds whole contents.
+    if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.isOpen())
+        ::fsync(parent.number());
+}
+
+/// The process that was writing a draft of `file`, if `entry` is such a draft.
+std::optional<pid_t> draftWriter(const Path& entry, const Path& file) {
+    const std::string name = entry.filename().string();
+    const std::string prefix = file.filename().string() + '.';
+    if (!name.starts_with(prefix) || !name.ends_with(DRAFT_ENDING))
+        return std::nullopt;
+    const std::string_view number =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DRAFT_ENDING.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || process <= 0)
+        return std::nullopt;
+    return process;
 }
 
 } // namespace
@@ -95,7 +161,7 @@ bool isFolder(const Path& path) {
 }
 
 std::optional<Bytes> read(const Path& file) {
-    const Descriptor in(file, O_RDONLY);
+    const Descriptor in(file, READ_FLAGS);
     const auto size = sizeOf(in, file);
     if (!size)
         return std::nullopt;
@@ -109,7 +175,7 @@ std::optional<Bytes> read(const Path& file) {
 
 std::optional<HeldBytes> hold(const Path& file) {
     // Not a mapping: a look at a mapped page that the file no longer has would kill the program.
-    const auto in = std::make_shared<const Descriptor>(file, O_RDONLY);
+    const auto in = std::make_shared<const Descriptor>(file, READ_FLAGS);
     const auto size = sizeOf(*in, file);
     if (!size)
         return std::nullopt;
@@ -119,22 +185,19 @@ std::optional<HeldBytes> hold(const Path& file) {
 }
 
 void write(const Path& file, ByteView contents) {
-    const Path folder = file.has_parent_path() ? file.parent_path() : ".";
-    createFolder(folder);
+    replace(file, contents, nullptr);
+}
 
-    // Named by process, so that two copies of the game never write into one draft.
-    const Path draft = concat(file.string(), '.', ::getpid(), ".tmp");
-    try {
-        writeDraft(draft, file, contents);
-        checkCall(::rename(draft.c_str(), file.c_str()) == 0, file, "write");
-    } catch (const Error&) {
-        ::unlink(draft.c_str());
-        throw;
+void writeKeepingPrevious(const Path& file, const Path& previous, ByteView contents) {
+    replace(file, contents, &previous);
+}
+
+void removeDrafts(const Path& file) {
+    for (const Path& entry : list(file.has_parent_path() ? file.parent_path() : ".")) {
+        const std::optional<pid_t> writer = draftWriter(entry, file);
+        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH)
+            files::remove(entry);
     }
-
-    // Makes the new name last too. Not every file system can, and either name holds whole contents.
-    if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.isOpen())
-        ::fsync(parent.number());
 }
 
 std::vector<Path> list(const Path& folder) {

@@ -15,7 +15,8 @@ using Path = std::filesystem::path;
 bool exists(const Path& path);
 bool isFolder(const Path& path);
 
-/// Nothing if there is no such file; throws if there is one that cannot be read.
+/// Nothing if there is no such file; throws if there is one that cannot be read, and at once for something
+/// that is not a file, such as a folder or a pipe.
 std::optional<Bytes> read(const Path& file);
 
 /// The same, but only opens the file, which takes no longer for a large one. What is put in its place later
@@ -25,6 +26,13 @@ std::optional<HeldBytes> hold(const Path& file);
 /// Replaces the file, making its folder if need be. Whenever the program or the machine stops, and if this
 /// throws, the file holds its old contents or the new ones, whole.
 void write(const Path& file, ByteView contents);
+
+/// The same, but first gives the old contents, if any, the name `previous` in place of what that had.
+/// Whenever the program or the machine stops, both names hold whole contents, the newer under `file`.
+void writeKeepingPrevious(const Path& file, const Path& previous, ByteView contents);
+
+/// Deletes what writes of `file` that were cut short have left beside it, sparing those of running programs.
+void removeDrafts(const Path& file);
 
 /// The entries directly inside a folder, sorted; none if it is missing.
 std::vector<Path> list(const Path& folder);

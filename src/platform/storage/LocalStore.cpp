@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFile.h"
 
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace qel {
 namespace {
 
 constexpr const char* EXTENSION = ".store";
+constexpr const char* PREVIOUS_ENDING = ".previous";
 
 } // namespace
 
@@ -23,18 +25,15 @@ LocalStore& LocalStore::open(const std::string& name) {
 }
 
 LocalStore::LocalStore(std::filesystem::path file, bool inBackground)
-    : _file(std::move(file)), _inBackground(inBackground) {
+    : _file(std::move(file)), _previousFile(_file.string() + PREVIOUS_ENDING), _inBackground(inBackground) {
     try {
-        const std::optional<Bytes> stored = files::read(_file);
-        if (!stored)
-            return;
-        const amf::Value root = amf::decode(*stored);
-        if (!root.get<amf::Object>())
-            throw Error("it holds no object");
-        _properties = *root.get<amf::Object>();
+        files::removeDrafts(_file);
+        files::removeDrafts(_previousFile);
     } catch (const Error& error) {
-        setAside(error.what());
+        logLine("[LocalStore.open]", error.what());
     }
+    if (!takeFrom(_file) && _writable)
+        takePrevious();
 }
 
 LocalStore::~LocalStore() {
@@ -54,13 +53,13 @@ void LocalStore::set(const std::string& property, amf::Value value) {
 }
 
 bool LocalStore::flush() {
-    _flushWaits = _changed && _writing.valid();
+    _flushWaits = _changed && _writable && _writing.valid();
     if (!_changed || _flushWaits)
         return true;
-    // Moving a file aside is rare and is logged, so it stays on this thread.
-    const bool later = _inBackground && !_mustMoveAside;
-    startWriting(later ? std::launch::async : std::launch::deferred);
-    return later || finishWriting();
+    if (!_writable)
+        return false;
+    startWriting(_inBackground ? std::launch::async : std::launch::deferred);
+    return _inBackground || finishWriting();
 }
 
 void LocalStore::poll() {
@@ -72,10 +71,9 @@ void LocalStore::poll() {
 
 void LocalStore::startWriting(std::launch when) {
     _changed = false;
-    _writing = std::async(when, [this, contents = amf::encode(amf::Value(_properties))] {
-        if (_mustMoveAside)
-            moveFileAside();
-        files::write(_file, contents);
+    _source = _file;
+    _writing = std::async(when, [this, contents = storefile::encode(_properties)] {
+        files::writeKeepingPrevious(_file, _previousFile, contents);
     });
 }
 
@@ -93,22 +91,53 @@ bool LocalStore::finishWriting() {
 
 void LocalStore::setAside(std::string_view reason) {
     finishWriting();
-    logLine(concat("[LocalStore.setAside] Cannot use ", _file.string(), ": ", reason));
+    const std::optional<std::filesystem::path> source = std::exchange(_source, std::nullopt);
     _properties = {};
     _changed = false;
-    _mustMoveAside = true;
+    if (!source) {
+        logLine(concat("[LocalStore.setAside] Cannot use the contents of ", _file.string(), ": ", reason));
+        return;
+    }
+    moveAside(*source, reason);
+    if (*source == _file && _writable)
+        takePrevious();
+}
+
+bool LocalStore::takeFrom(const std::filesystem::path& file) {
+    std::optional<Bytes> stored;
     try {
-        moveFileAside();
+        stored = files::read(file);
     } catch (const Error& error) {
-        // Every flush tries again, and writes nothing while the old file is in the way.
-        logLine("[LocalStore.setAside]", error.what());
+        logLine("[LocalStore.open]", error.what(), "- it is left as it is, and not written over in this run");
+        _writable = false;
+        return false;
+    }
+    if (!stored)
+        return false;
+
+    try {
+        _properties = storefile::decode(*stored);
+        _source = file;
+        return true;
+    } catch (const Error& error) {
+        moveAside(file, error.what());
+        return false;
     }
 }
 
-void LocalStore::moveFileAside() {
-    if (_mustMoveAside && files::exists(_file))
-        logLine("[LocalStore.setAside] Kept as", files::moveAside(_file).string());
-    _mustMoveAside = false;
+void LocalStore::takePrevious() {
+    if (takeFrom(_previousFile))
+        logLine("[LocalStore.open] Going on from the previous generation,", _previousFile.string());
+}
+
+void LocalStore::moveAside(const std::filesystem::path& file, std::string_view reason) {
+    logLine(concat("[LocalStore.setAside] Cannot use ", file.string(), ": ", reason));
+    try {
+        logLine("[LocalStore.setAside] Kept as", files::moveAside(file).string());
+    } catch (const Error& error) {
+        logLine("[LocalStore.setAside]", error.what(), "- it is not written over in this run");
+        _writable = false;
+    }
 }
 
 } // namespace qel

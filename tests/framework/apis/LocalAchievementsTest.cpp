@@ -3,6 +3,7 @@
 #include "framework/resize/ResizableStage.h"
 #include "platform/core/Error.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
 #include "support/Folders.h"
 
@@ -46,18 +47,28 @@ TEST_F(LocalAchievementsTest, ProgressChangesAtOnceIsAnsweredLaterAndOutlastsThe
     EXPECT_EQ(service->getByName("first")->progress, 0.5);
 }
 
-TEST_F(LocalAchievementsTest, AStoreWithAValueThatIsNoNumberCountsAsEmpty) {
-    LocalStore& store = LocalStore::open("achievementsData");
-    store.set("FIRST", 1);
-    store.set("SECOND", "yes");
-    store.flush();
+TEST_F(LocalAchievementsTest,
+       AStoreWithAnythingButProgressesOfItsAchievementsGivesWayToThePreviousGeneration) {
+    for (const auto& [id, value] : std::vector<std::pair<std::string, amf::Value>>{
+             {"SECOND", "yes"}, {"SECOND", 2}, {"SECOND", -0.5}, {"SECOND", nullptr}, {"THIRD", 1}}) {
+        restart();
+        service->submitAchievement("first", 0.5);
+        LocalStore& store = LocalStore::open("achievementsData");
+        store.set("FIRST", 1);
+        store.set(id, value);
+        store.flush();
 
-    bool loaded = false;
-    const auto connection = service->loadAchievements().add([&](bool success) { loaded = success; });
-    host->advance(10);
-    EXPECT_TRUE(loaded);
-    EXPECT_EQ(service->getByName("first")->progress, 0);
-    EXPECT_TRUE(host->logged("SECOND"));
+        restart();
+        bool loaded = false;
+        const auto connection = service->loadAchievements().add([&](bool success) { loaded = success; });
+        host->advance(10);
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(service->getByName("first")->progress, 0.5) << id;
+        EXPECT_EQ(service->getByName("second")->progress, 0) << id;
+        EXPECT_TRUE(host->logged(id)) << id;
+        EXPECT_TRUE(host->logged("Going on from the previous generation")) << id;
+        files::remove(folder.path() / "achievementsData.store.damaged");
+    }
 }
 
 TEST_F(LocalAchievementsTest, ThePopupShowsEachUnlockInTurnForSixSeconds) {

@@ -3,6 +3,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/StoreFile.h"
 #include "support/ChildProcess.h"
 #include "support/Folders.h"
 
@@ -98,15 +99,31 @@ TEST_P(SaveManagerTest, AFailedSaveIsLoggedAndPlayGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Methods, SaveManagerTest,
                          testing::Values(SaveManager::METHOD_SHARED_OBJECT, SaveManager::METHOD_FILE));
 
-TEST(SaveManager, AStoreWhoseSlotsAreNotAListOfBytesIsKeptAside) {
-    HeadlessHost host;
-    LocalStore& store = LocalStore::open("saveData");
-    store.set("saveSlots", amf::Array{.dense = {nullptr, "text"}});
-    store.flush();
-    const files::Path aside = files::asideName(store.file());
+TEST(SaveManager, AStoreThatHoldsNoListOfSlotsIsKeptAsideAndThePreviousGenerationTakesOver) {
+    const test::TempFolder folder;
+    const files::Path current = folder.path() / "saveData.store";
+    const files::Path previous = folder.path() / "saveData.store.previous";
+    const auto storeHolding = [](std::string_view property, amf::Value value) {
+        amf::Object properties;
+        properties.set(property, std::move(value));
+        return storefile::encode(properties);
+    };
+    const amf::Array slots{.dense = {nullptr, amf::Value(*RECORD)}};
 
-    EXPECT_FALSE(SaveManager::slotHasData(1));
-    EXPECT_TRUE(files::exists(aside));
+    for (const auto& [property, value] : std::vector<std::pair<std::string, amf::Value>>{
+             {"saveSlotz", slots},
+             {"saveSlots", nullptr},
+             {"saveSlots", amf::Array{.dense = {nullptr, "text"}}}}) {
+        files::write(previous, storeHolding("saveSlots", slots));
+        files::write(current, storeHolding(property, value));
+        const HeadlessHost host({.storageFolder = folder.path()});
+        SaveManager::loadAllSlots();
+        EXPECT_EQ(*SaveManager::loadFromSlot(1), *RECORD) << property;
+        EXPECT_TRUE(host.logged("Going on from the previous generation")) << property;
+        const files::Path aside = current.string() + ".damaged";
+        EXPECT_EQ(files::read(aside), storeHolding(property, value));
+        files::remove(aside);
+    }
 }
 
 } // namespace

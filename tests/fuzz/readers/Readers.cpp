@@ -10,7 +10,10 @@
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/image/Atf.h"
+#include "platform/image/Png.h"
+#include "platform/sound/Mp3Decoder.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFile.h"
 #include "support/Folders.h"
 
 #include <algorithm>
@@ -106,6 +109,59 @@ std::vector<Bytes> atlasSeeds() {
     return {baked("xml/town/skygroundsigns/skygroundsigns.xml"), baked("xml/screens/painting/painting.xml")};
 }
 
+void useStore(ByteView bytes) {
+    // What was accepted must also survive being stored again.
+    const amf::Object properties = storefile::decode(bytes);
+    const Bytes object = amf::encode(amf::Value(properties));
+    if (amf::encode(amf::Value(storefile::decode(storefile::encode(properties)))) != object)
+        throw std::logic_error("A store changed on its way through a file");
+}
+
+std::vector<Bytes> storeSeeds() {
+    amf::Object save;
+    save.set("saveSlots", amf::Array{.dense = {nullptr, Bytes(saveSeeds().back())}});
+    amf::Object achievements;
+    achievements.set("LIGHTS_OUT", 1);
+    achievements.set("THE_FINAL_CURTAIN", 0.5);
+    // The second as earlier releases stored it.
+    return {storefile::encode(save), amf::encode(amf::Value(achievements)), storefile::encode({})};
+}
+
+void usePng(ByteView bytes) {
+    const Bitmap bitmap = decodePng(bytes);
+    if (bitmap.pixels().size() != static_cast<std::size_t>(bitmap.width()) * bitmap.height())
+        throw std::logic_error("A picture's pixels do not fill it");
+}
+
+std::vector<Bytes> pngSeeds() {
+    // Corners of a real picture: one with soft edges, one opaque.
+    const Bitmap whole = decodePng(baked("png-half/town/hauntables/haunt10.png"));
+    std::vector<Bytes> seeds;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{whole.width() / 2, whole.height() / 2}}) {
+        Bitmap corner(8, 8);
+        for (int row = 0; row < corner.height(); ++row)
+            for (int column = 0; column < corner.width(); ++column)
+                corner.at(column, row) = whole.at(x + column, y + row);
+        seeds.push_back(encodePng(corner));
+    }
+    return seeds;
+}
+
+void useMp3(ByteView bytes) {
+    // Far longer than any seed, and short enough for the fuzzer.
+    constexpr int MOST_READS = 64;
+    Mp3Decoder decoder(std::make_shared<const Bytes>(bytes.begin(), bytes.end()));
+    std::vector<SampleFrame> frames(1024);
+    for (int count = 0; count < MOST_READS && decoder.read(frames) > 0; ++count) {
+    }
+    decoder.seek(decoder.frameCount() / 2);
+    decoder.read(frames);
+}
+
+std::vector<Bytes> mp3Seeds() {
+    return {baked("mp3/sfx/animals/BatFlap1.mp3"), baked("mp3/voices/people/Gasp 1 HumanGirlSweet.mp3")};
+}
+
 } // namespace
 
 const std::vector<Reader>& readers() {
@@ -119,6 +175,9 @@ const std::vector<Reader>& readers() {
         {"cache", [](ByteView bytes) { decodeAssetCache(bytes); }, cacheSeeds},
         {"atf", [](ByteView bytes) { decompressDxt(decodeAtf(bytes)); }, atfSeeds},
         {"atlas", useAtlas, atlasSeeds},
+        {"store", useStore, storeSeeds},
+        {"png", usePng, pngSeeds},
+        {"mp3", useMp3, mp3Seeds},
     };
     return all;
 }

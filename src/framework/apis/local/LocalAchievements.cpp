@@ -5,7 +5,7 @@
 #include "platform/host/Timer.h"
 #include "platform/storage/LocalStore.h"
 
-#include <cmath>
+#include <optional>
 
 namespace qel {
 
@@ -14,16 +14,28 @@ namespace {
 constexpr double ANSWER_DELAY_MS = 10;
 
 bool isProgress(const amf::Value& value) {
-    return value.number() && std::isfinite(*value.number());
+    return value.number() && *value.number() >= 0 && *value.number() <= 1;
 }
 
 } // namespace
 
+std::optional<std::string> LocalAchievements::faultIn(const LocalStore& store) const {
+    for (const amf::Members* members : {&store.properties().sealed, &store.properties().dynamic}) {
+        for (const auto& [id, progress] : *members) {
+            if (!achievementsIDsLookup.contains(id))
+                return concat("it holds ", id, ", which is not an achievement");
+            if (!isProgress(progress))
+                return concat("the progress of ", id, " is not a number from 0 to 1");
+        }
+    }
+    return std::nullopt;
+}
+
 Signal<bool>& LocalAchievements::loadAchievements() {
     LocalStore& store = LocalStore::open(_name);
-    for (const AchievementData& achievement : achievementsList)
-        if (const amf::Value* stored = store.find(achievement.id); stored && !isProgress(*stored))
-            store.setAside(concat("the progress of ", achievement.id, " is not a number"));
+    // Each setting aside goes back a generation, until the store is empty.
+    while (const auto fault = faultIn(store))
+        store.setAside(*fault);
 
     for (AchievementData& achievement : achievementsList)
         if (const amf::Value* stored = store.find(achievement.id))

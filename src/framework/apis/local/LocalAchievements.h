@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qel {
+
+class LocalStore;
 
 /// Keeps progress in a local object store, one number under each achievement's id. Progress changes within
 /// the call; the signal follows a moment later, as a remote service's would.
@@ -17,13 +20,16 @@ public:
 
     std::unique_ptr<AchievementPopupClassic> popup;
 
-    /// A store that holds anything but a number for one of the achievements is set aside.
+    /// A store that holds anything but a progress from 0 to 1 for each of some of the achievements is set
+    /// aside. Add every achievement first.
     Signal<bool>& loadAchievements() override;
 
     /// Throws for a name that was not added.
     Signal<const std::string&>& submitAchievement(std::string_view name = "", double progress = 1) override;
 
 private:
+    /// What keeps the store from being this service's, if anything.
+    std::optional<std::string> faultIn(const LocalStore& store) const;
     void answerLater(std::function<void()> answer);
 
     std::string _name;
