@@ -77,9 +77,11 @@ void Desktop::start(std::optional<ChildProcess>& process, const std::vector<std:
     });
 }
 
-void Desktop::launch(const std::string& program) {
+void Desktop::launch(const std::string& program, const std::vector<std::string>& wrapper) {
     waitUntil([this] { return !showsAPicture(); }, "an empty screen");
-    start(_program, {buildFolder() / program});
+    std::vector<std::string> command = wrapper;
+    command.push_back(buildFolder() / program);
+    start(_program, command);
     waitUntil([this] { return showsAPicture() && xdotool("getwindowfocus getwindowname") == "Qel\n"; },
               "a picture");
     _window = concat(std::stol(xdotool("getwindowfocus")));

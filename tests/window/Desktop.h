@@ -22,8 +22,9 @@ public:
     Desktop(int width, int height);
     ~Desktop();
 
-    /// Starts a program of the build folder and waits until it has the keyboard and shows a picture.
-    void launch(const std::string& program);
+    /// Starts a program of the build folder and waits until it has the keyboard and shows a picture. The
+    /// `wrapper` is a command that runs it, such as a tracer.
+    void launch(const std::string& program, const std::vector<std::string>& wrapper = {});
     /// Asks the program to end, and answers its exit status.
     int close();
 

@@ -3,6 +3,8 @@
 #include "framework/resize/ResizableStage.h"
 #include "game/data/QelGameStats.h"
 #include "game/screens/TitleScreen.h"
+#include "platform/core/Text.h"
+#include "platform/storage/Files.h"
 #include "support/RealGame.h"
 #include "support/StoredGame.h"
 #include "window/Desktop.h"
@@ -143,6 +145,39 @@ TEST(DesktopProgram, AClickThatBeginsAndEndsBetweenTwoFramesActs) {
     desktop.quickClick(MUSIC_AT_TWO_FIFTHS);
     desktop.awaitFrames(SETTLING_FRAMES);
     EXPECT_EQ(savedMusicVolume(desktop), 0.4);
+    EXPECT_EQ(desktop.close(), 0);
+}
+
+TEST(DesktopProgram, AReadThatFailsAtStartLeavesTheSaveWholeForTheNextStart) {
+    Desktop desktop(SMALL_WIDTH, SMALL_HEIGHT);
+    inAnEarlierRun([&] { RealGame(Build::Desktop, {.storageFolder = desktop.storage()}).skipToTown(); });
+    const std::filesystem::path save = saveFile(desktop.storage());
+    const Bytes saved = files::read(save).value();
+    const auto storageHolds = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : files::list(desktop.storage()))
+            names.push_back(file.filename());
+        return names;
+    };
+    const std::vector<std::string> before = storageHolds();
+
+    // The tracer runs the program as its own child, so that the program itself is asked to close.
+    for (const char* fault : {"pread64:error=EIO", "openat:error=EACCES"}) {
+        const std::string call = std::string(fault).substr(0, std::string(fault).find(':'));
+        desktop.launch("qel",
+                       {"strace", "-D", "--seccomp-bpf", "-f", "-qq", "-o", "/dev/null", "-P", save.string(),
+                        "-e", "trace=" + call, "-e", concat("inject=", fault, ":when=1")});
+        EXPECT_EQ(desktop.close(), 0) << fault;
+        EXPECT_EQ(files::read(save), saved) << fault;
+        EXPECT_EQ(storageHolds(), before) << fault;
+    }
+
+    // A title without Continue would lead to a new game, which is saved as not started.
+    const auto saveTime = [&] { return std::filesystem::last_write_time(save); };
+    const auto untouched = saveTime();
+    desktop.launch("qel");
+    desktop.repeatUntil([&] { desktop.tap("s"); }, [&] { return saveTime() != untouched; }, "the next save");
+    EXPECT_TRUE(hasReachedTheTown(desktop));
     EXPECT_EQ(desktop.close(), 0);
 }
 
