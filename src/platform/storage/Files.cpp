@@ -111,6 +111,8 @@ void keepAsPrevious(const Path& file, const Path& previous) {
         ::unlink(draft.c_str());
         throw;
     }
+    // A rename between two names of one file, as after a write that was cut short here, leaves both.
+    ::unlink(draft.c_str());
 }
 
 void replace(const Path& file, ByteView contents, const Path* previous) {

@@ -118,7 +118,9 @@ TEST(SaveManager, AStoreThatHoldsNoListOfSlotsIsKeptAsideAndThePreviousGeneratio
         files::write(current, storeHolding(property, value));
         const HeadlessHost host({.storageFolder = folder.path()});
         SaveManager::loadAllSlots();
-        EXPECT_EQ(*SaveManager::loadFromSlot(1), *RECORD) << property;
+        const SharedBytes slot = SaveManager::loadFromSlot(1);
+        ASSERT_TRUE(slot) << property;
+        EXPECT_EQ(*slot, *RECORD);
         EXPECT_TRUE(host.logged("Going on from the previous generation")) << property;
         const files::Path aside = current.string() + ".damaged";
         EXPECT_EQ(files::read(aside), storeHolding(property, value));

@@ -8,6 +8,7 @@
 #include "game/town/physics/BuildingPhysics.h"
 #include "mokto/export/MoktoFormatter.h"
 #include "mokto/player/MoktoPlayer.h"
+#include "platform/core/Error.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/image/Atf.h"
 #include "platform/image/Png.h"
@@ -127,10 +128,47 @@ std::vector<Bytes> storeSeeds() {
     return {storefile::encode(save), amf::encode(amf::Value(achievements)), storefile::encode({})};
 }
 
-void usePng(ByteView bytes) {
+/// The bytes with the checksum of each chunk made right, so that changes reach what lies behind them.
+Bytes withChunksSummed(ByteView file) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t NUMBER = 4;
+    const auto crc = [](ByteView bytes) {
+        std::uint32_t value = 0xFFFFFFFF;
+        for (const std::uint8_t byte : bytes) {
+            value ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
+        }
+        return ~value;
+    };
+    Bytes summed(file.begin(), file.end());
+    for (std::size_t chunk = SIGNATURE; chunk + 3 * NUMBER <= summed.size();) {
+        const std::uint32_t length = static_cast<std::uint32_t>(
+            summed[chunk] << 24 | summed[chunk + 1] << 16 | summed[chunk + 2] << 8 | summed[chunk + 3]);
+        const std::size_t end = chunk + 2 * NUMBER + length;
+        if (length > summed.size() || end + NUMBER > summed.size())
+            break;
+        const std::uint32_t sum = crc(ByteView(summed).subspan(chunk + NUMBER, NUMBER + length));
+        for (std::size_t place = 0; place < NUMBER; ++place)
+            summed[end + place] = static_cast<std::uint8_t>(sum >> (8 * (NUMBER - 1 - place)));
+        chunk = end + NUMBER;
+    }
+    return summed;
+}
+
+void decodeWholePng(ByteView bytes) {
     const Bitmap bitmap = decodePng(bytes);
     if (bitmap.pixels().size() != static_cast<std::size_t>(bitmap.width()) * bitmap.height())
         throw std::logic_error("A picture's pixels do not fill it");
+}
+
+void usePng(ByteView bytes) {
+    // Most changes only break a checksum; made right, they reach the rest of the decoder.
+    try {
+        decodeWholePng(bytes);
+    } catch (const Error&) {
+    }
+    decodeWholePng(withChunksSummed(bytes));
 }
 
 std::vector<Bytes> pngSeeds() {

@@ -58,7 +58,9 @@ void put(const files::Path& file, ByteView contents) {
 struct Outcomes {
     int same = 0;
     int previous = 0;
-    int wrong = 0;
+    /// Neither, with a line in the log, or without.
+    int reported = 0;
+    int silent = 0;
 };
 
 /// Changes each byte of the current generation of a store to each of its `changesOf`, and has `read` take
@@ -80,13 +82,16 @@ Outcomes changeEachByte(const files::Path& storage, const std::string& name, std
             const std::optional<bool> found = read();
             const bool setAside =
                 files::read(aside) == changed && host.logged("Going on from the previous generation");
-            if (found == true && host.logLines().empty())
+            if (found == true && host.logLines().empty()) {
                 ++outcomes.same;
-            else if (found == false && setAside)
+            } else if (found == false && setAside) {
                 ++outcomes.previous;
-            else if (++outcomes.wrong <= 10)
-                ADD_FAILURE() << "Byte " << position << " as " << int{value} << " was read as "
-                              << (found ? *found ? "the current contents" : "the previous" : "neither");
+            } else {
+                ++(host.logLines().empty() ? outcomes.silent : outcomes.reported);
+                if (outcomes.reported + outcomes.silent <= 10)
+                    ADD_FAILURE() << "Byte " << position << " as " << int{value} << " was read as "
+                                  << (found ? *found ? "the current contents" : "the previous" : "neither");
+            }
             files::remove(aside);
         }
     }
@@ -96,7 +101,9 @@ Outcomes changeEachByte(const files::Path& storage, const std::string& name, std
 void record(const Outcomes& outcomes) {
     testing::Test::RecordProperty("same", outcomes.same);
     testing::Test::RecordProperty("previous", outcomes.previous);
-    EXPECT_EQ(outcomes.wrong, 0);
+    testing::Test::RecordProperty("reported", outcomes.reported);
+    testing::Test::RecordProperty("silent", outcomes.silent);
+    EXPECT_EQ(outcomes.reported + outcomes.silent, 0);
 }
 
 TEST(DamagedStores, EachChangedByteOfASavedGameGivesTheGameOrTheOneSavedBefore) {

@@ -93,6 +93,14 @@ TEST_F(LocalStoreTest, EachWriteKeepsThePreviousGenerationAndAStoreOfAnEarlierRe
     store.flush();
     EXPECT_EQ(files::read(file), scores(2));
     EXPECT_EQ(files::read(previous), scores(1));
+
+    // As a write leaves them when it is cut short between keeping the previous generation and the new.
+    files::remove(previous);
+    std::filesystem::create_hard_link(file, previous);
+    store.set("best", 3.0);
+    store.flush();
+    EXPECT_EQ(files::read(previous), scores(2));
+    EXPECT_THAT(names(), testing::ElementsAre("scores.store", "scores.store.previous"));
     EXPECT_TRUE(host->logLines().empty());
 }
 
