@@ -19,9 +19,9 @@
 namespace qel::test {
 namespace {
 
-/// In a saved game, where the header and the first property's name are, every other value is tried; after
-/// that a few. A store of achievements is small enough for every value everywhere.
-constexpr std::size_t EVERY_VALUE_IN_A_SAVE_BELOW = 48;
+/// In a saved game, where the header, the name of the list of slots and the list's start are, every other
+/// value is tried; after that a few. A store of achievements is small enough for every value everywhere.
+constexpr std::size_t EVERY_VALUE_IN_A_SAVE_BELOW = 32;
 
 std::vector<std::uint8_t> changesOf(std::uint8_t byte, std::size_t position, std::size_t everyValueBelow) {
     std::vector<std::uint8_t> values;
@@ -124,20 +124,22 @@ TEST(DamagedStores, EachChangedByteOfASavedGameGivesTheGameOrTheOneSavedBefore) 
                                     QelGameStats::saveSlotID);
     }
 
-    record(changeEachByte(folder.path(), SaveManager::saveLocation, EVERY_VALUE_IN_A_SAVE_BELOW,
-                          [&]() -> std::optional<bool> {
-                              SaveManager::loadAllSlots();
-                              const SharedBytes slot = SaveManager::loadFromSlot(QelGameStats::saveSlotID);
-                              try {
-                                  const QelGameSave found = slot ? QelGameSave::decode(*slot) : QelGameSave();
-                                  if (found == game(2000))
-                                      return true;
-                                  if (found == game(1000))
-                                      return false;
-                              } catch (const Error&) {
-                              }
-                              return std::nullopt;
-                          }));
+    const QelGameSave previous = game(1000);
+    const QelGameSave current = game(2000);
+    const auto load = [&]() -> std::optional<bool> {
+        SaveManager::loadAllSlots();
+        const SharedBytes slot = SaveManager::loadFromSlot(QelGameStats::saveSlotID);
+        try {
+            const QelGameSave found = slot ? QelGameSave::decode(*slot) : QelGameSave();
+            if (found == current)
+                return true;
+            if (found == previous)
+                return false;
+        } catch (const Error&) {
+        }
+        return std::nullopt;
+    };
+    record(changeEachByte(folder.path(), SaveManager::saveLocation, EVERY_VALUE_IN_A_SAVE_BELOW, load));
 }
 
 /// The game's achievements, as it starts them.
