@@ -34,7 +34,7 @@ return object.define {
       play = {
         helmet = m.shake(2, 12, 3),
         visor = { { 9 }, { 12, y = -10, sy = 0.35, ease = "back" }, { 36 }, { 39, rest = true, ease = "bounce" } },
-        bat = m.spray { from = 12, to = 26, count = 9, y = -154, spread = 110, speed = 7, life = 18, size = 1.3 },
+        bat = m.spray { from = 9, to = 26, count = 9, y = -154, spread = 110, speed = 7, life = 18, size = 1.3 },
         wings = m.wave({ sy = 1.7 }, 4),
         leftArm = m.sway(12, 40, { r = 50 }, 7), plume = m.wobble(12, 44, { r = 24 }),
       },

@@ -21,9 +21,9 @@ return object.define {
       mood = "gape",
       play = {
         key = m.sway(2, 14, { sy = 0 }, 4),
-        head = { m.shake(4, 14), { { 13, s = 1.3 }, { 18, r = -36, y = -14, ease = "back" }, { 40 } } },
+        head = { m.shake(4, 10), { { 9, s = 1.3 }, { 14, r = -36, y = -14, ease = "back" }, { 40 } } },
         lid = { m.hop(13, 41, 40, 2), m.spin(13, 41, 2) }, arm = m.sway(16, 44, { r = 30 }, 9), cup = m.hop(18, 42, 22, 3),
-        tea = m.spray { from = 17, to = 35, count = 18, x = -70, y = -124, angle = -60, spread = 12, speed = 9, gravity = 1.8,
+        tea = m.spray { from = 12, to = 35, count = 18, x = -70, y = -124, angle = -60, spread = 12, speed = 9, gravity = 1.8,
                         life = 14, aim = true },
         puff = m.spray { from = 13, to = 32, x = -20, y = -170, spread = 30, speed = 5, size = 0.9 },
       },
