@@ -19,7 +19,7 @@ return object.define {
       play = {
         top = slamming(1, 6), middle = slamming(-1, 10), bottom = slamming(1, 14),
         case = m.sway(6, 42, { skew = 5 }, 12), lid = m.hop(8, 40, 12, 4),
-        paper = m.spray { from = 9, to = 30, count = 18, y = -110, spread = 100, speed = 10, gravity = 0.6, spin = 18,
+        paper = m.spray { from = 6, to = 30, count = 18, y = -110, spread = 100, speed = 10, gravity = 0.6, spin = 18,
                           life = 19 },
       },
     },
