@@ -162,11 +162,18 @@ TEST(DesktopProgram, AReadThatFailsAtStartLeavesTheSaveWholeForTheNextStart) {
     const std::vector<std::string> before = storageHolds();
 
     // The tracer runs the program as its own child, so that the program itself is asked to close.
+    const TempFolder traces;
     for (const char* fault : {"pread64:error=EIO", "openat:error=EACCES"}) {
         const std::string call = std::string(fault).substr(0, std::string(fault).find(':'));
+        const std::filesystem::path trace = traces.path() / call;
         desktop.launch("qel",
-                       {"strace", "-D", "--seccomp-bpf", "-f", "-qq", "-o", "/dev/null", "-P", save.string(),
-                        "-e", "trace=" + call, "-e", concat("inject=", fault, ":when=1")});
+                       {"strace", "-D", "--seccomp-bpf", "-f", "-qq", "-o", trace.string(), "-P",
+                        save.string(), "-e", "trace=" + call, "-e", concat("inject=", fault, ":when=1")});
+        desktop.waitUntil(
+            [&] {
+                return asText(files::read(trace).value_or(Bytes())).find("INJECTED") != std::string::npos;
+            },
+            "the failed call");
         EXPECT_EQ(desktop.close(), 0) << fault;
         EXPECT_EQ(files::read(save), saved) << fault;
         EXPECT_EQ(storageHolds(), before) << fault;
