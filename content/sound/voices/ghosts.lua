@@ -7,9 +7,9 @@ local play = require("sound.lib.score").play
 local ghosts = require("sound.lib.family").new("voices/ghosts specials", { cost = 0.3 })
 
 -- `colour` is what the character's voice passes through, `token` a small sound that goes with them, and
--- `bell` the note of their bell in the tower. No two voices may be told apart by their pitch alone: each
--- is as far from every other as from itself three semitones up, by its mouth, its breath, its grain or
--- what it passes through.
+-- `bell` the note of their bell in the tower. No two voices should differ by their pitch alone: a voice
+-- heard three semitones up is still itself, so each also has a mouth, a breath, a grain or a colour of
+-- its own.
 local cast = {
   Boy = { pitch = 382, size = 1.62, effort = 0.1, breath = 0.14,
     token = function() return strike("bell", 1175, 0.5) end,
