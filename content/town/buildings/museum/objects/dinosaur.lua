@@ -18,7 +18,7 @@ return object.define {
         tail = m.sway(8, 42, { r = 16 }, 10), tip = m.sway(8, 42, { r = 30 }, 10, -0.2),
         skull = { { 10, r = -22 }, { 36 } }, jaw = { { { 10, r = 16 }, { 36 } }, m.sway(10, 38, { r = 10 }, 5) },
         arm = m.sway(8, 40, { r = 30 }, 5),
-        note = m.spray { from = 9, to = 30, count = 6, x = 10, y = -150, angle = -30, spread = 30, speed = 6, life = 15 },
+        note = m.spray { from = 9, to = 30, count = 6, x = -10, y = -190, angle = -30, spread = 30, speed = 6, life = 15 },
       },
     },
     -- The skull goes hunting without the rest.
