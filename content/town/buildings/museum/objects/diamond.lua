@@ -27,7 +27,7 @@ return object.define {
         gem = { m.shake(2, 14, 3), { { 13, s = 0.7 }, { 15, s = 0.3 }, { 48 }, { 54, s = 1, ease = "back" } } },
         imp = { m.pop(14, 51), m.hop(20, 46, 20, 3) },
         fire = m.wave({ sy = 1.15, skew = 8 }, 5), grin = m.wave({ sy = 1.25 }, 4),
-        shard = m.spray { from = 14, count = 10, y = -100, spread = 130, speed = 10, gravity = 1, spin = 20, size = 1.3 },
+        shard = m.spray { from = 12, count = 10, y = -100, spread = 130, speed = 15, gravity = 1, spin = 20, size = 1.3 },
         flame = m.spray { from = 18, to = 40, y = -130, spread = 70, speed = 8, gravity = 0.8 },
       },
     },
