@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qel {
 namespace {
@@ -69,20 +70,46 @@ void uploadDecompressed(const DxtImage& image) {
     }
 }
 
-void drawQuads(std::size_t firstQuad, std::size_t count) {
+/// A quad in one long strip: its first and last corners come twice, for the empty triangles that join it to
+/// its neighbours.
+constexpr std::size_t STRIP_VERTICES_PER_QUAD = 6;
+
+/// In pixels, on average over a batch: larger quads, and fewer of them, are quicker as strips of their own.
+constexpr double MAX_STRIP_QUAD_AREA = 96 * 96;
+constexpr std::size_t MIN_STRIP_QUADS = 1024;
+
+/// Whether the corners of a quad make an upright rectangle, in the order top left, top right, bottom left,
+/// bottom right, whichever way it is flipped.
+bool isUpright(const Vertex* corners) {
+    return corners[0].y == corners[1].y && corners[0].x == corners[2].x && corners[3].y == corners[2].y &&
+           corners[3].x == corners[1].x;
+}
+
+/// Points the attributes at the vertex buffer from `firstVertex` on.
+void pointAttributesAt(std::size_t firstVertex) {
     const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t member) {
-        const std::size_t offset = firstQuad * DrawList::VERTICES_PER_QUAD * sizeof(Vertex) + member;
+        const std::size_t offset = firstVertex * sizeof(Vertex) + member;
         glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
                               reinterpret_cast<const void*>(offset));
     };
     point(GlShader::POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
     point(GlShader::TEXTURE_COORDINATES, 2, GL_FLOAT, offsetof(Vertex, u));
     point(GlShader::TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * std::size(QUAD_INDICES)), GL_UNSIGNED_SHORT,
-                   nullptr);
 }
 
 } // namespace
+
+void GlRenderer::drawQuads(std::size_t firstVertex, std::size_t quadCount, bool stripEach) const {
+    for (std::size_t done = 0; done < quadCount; done += MAX_QUADS_PER_CALL) {
+        pointAttributesAt(firstVertex + done * DrawList::VERTICES_PER_QUAD);
+        const auto quads = static_cast<GLsizei>(std::min(quadCount - done, MAX_QUADS_PER_CALL));
+        if (stripEach)
+            glMultiDrawArrays(GL_TRIANGLE_STRIP, _stripFirsts.data(), _stripCounts.data(), quads);
+        else
+            glDrawElements(GL_TRIANGLES, quads * static_cast<GLsizei>(std::size(QUAD_INDICES)),
+                           GL_UNSIGNED_SHORT, nullptr);
+    }
+}
 
 /// A GL texture. One that outlives its renderer went with the context.
 class GlRenderer::Upload final : public TexturePage::GpuCopy {
@@ -126,6 +153,15 @@ GlRenderer::GlRenderer(GpuProfile profile, DxtUse dxtUse) {
     if (profile == GpuProfile::ExtendedBaseline) {
         glGenVertexArrays(1, &_vertexArray);
         glBindVertexArray(_vertexArray);
+        if (_drawsOnProcessor) {
+            // Its rectangles want the first corner of a triangle in a strip to lead.
+            glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
+            _drawsStrips = true;
+            for (std::size_t quad = 0; quad < MAX_QUADS_PER_CALL; ++quad) {
+                _stripFirsts.push_back(static_cast<int>(quad * DrawList::VERTICES_PER_QUAD));
+                _stripCounts.push_back(DrawList::VERTICES_PER_QUAD);
+            }
+        }
     }
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -211,8 +247,9 @@ void GlRenderer::drawBatches(const DrawList& list, bool topRowFirst) {
 
     const float down = topRowFirst ? 1 : -1;
     glUniform4f(_projectionUniform, 2.f / list.width(), down * 2.f / list.height(), -1, -down);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices().size_bytes(), list.vertices().data(), GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.batches()) {
+    upload(list);
+    for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        const DrawList::Batch& batch = list.batches()[index];
         if (batch.page->released())
             continue;
         bind(*batch.page);
@@ -220,8 +257,85 @@ void GlRenderer::drawBatches(const DrawList& list, bool topRowFirst) {
             glEnable(GL_BLEND);
         else
             glDisable(GL_BLEND);
-        for (std::size_t done = 0; done < batch.quadCount; done += MAX_QUADS_PER_CALL)
-            drawQuads(batch.firstQuad + done, std::min(batch.quadCount - done, MAX_QUADS_PER_CALL));
+        if (!_drawsStrips) {
+            drawQuads(batch.firstQuad * DrawList::VERTICES_PER_QUAD, batch.quadCount, false);
+        } else if (const LaidOut& laidOut = _laidOut[index]; laidOut.way != Way::Strip) {
+            drawQuads(laidOut.firstVertex, batch.quadCount, laidOut.way == Way::StripEach);
+        } else {
+            pointAttributesAt(laidOut.firstVertex);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0,
+                         static_cast<GLsizei>(batch.quadCount * STRIP_VERTICES_PER_QUAD));
+        }
+    }
+}
+
+// A driver that draws on the processor fills an upright quad as a rectangle when it comes as two triangles of
+// a strip, which is quicker than as two triangles. A batch of many small quads is quickest as one strip that
+// empty triangles join; other upright batches take a strip for each quad, and turned ones stay triangles.
+void GlRenderer::upload(const DrawList& list) {
+    const std::span<const Vertex> quads = list.vertices();
+    if (!_drawsStrips) {
+        glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+        return;
+    }
+
+    _laidOut.clear();
+    std::size_t stripVertices = 0;
+    bool listVerticesUsed = false;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Vertex* const first = quads.data() + batch.firstQuad * DrawList::VERTICES_PER_QUAD;
+        const Vertex* const end = first + batch.quadCount * DrawList::VERTICES_PER_QUAD;
+        bool upright = true;
+        double area = 0;
+        for (const Vertex* corners = first; corners != end && upright;
+             corners += DrawList::VERTICES_PER_QUAD) {
+            upright = isUpright(corners);
+            area += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y));
+        }
+        if (upright && batch.quadCount >= MIN_STRIP_QUADS &&
+            area <= MAX_STRIP_QUAD_AREA * static_cast<double>(batch.quadCount)) {
+            _laidOut.push_back({stripVertices, Way::Strip});
+            stripVertices += batch.quadCount * STRIP_VERTICES_PER_QUAD;
+        } else {
+            _laidOut.push_back(
+                {batch.firstQuad * DrawList::VERTICES_PER_QUAD, upright ? Way::StripEach : Way::Triangles});
+            listVerticesUsed = true;
+        }
+    }
+    if (stripVertices == 0) {
+        glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+        return;
+    }
+
+    // It only grows, so that a frame like the last writes each vertex once.
+    if (_strips.size() < stripVertices)
+        _strips.resize(stripVertices);
+    const std::size_t stripsBegin = listVerticesUsed ? quads.size() : 0;
+    for (std::size_t index = 0; index < _laidOut.size(); ++index) {
+        LaidOut& laidOut = _laidOut[index];
+        if (laidOut.way != Way::Strip)
+            continue;
+        const DrawList::Batch& batch = list.batches()[index];
+        const Vertex* corners = quads.data() + batch.firstQuad * DrawList::VERTICES_PER_QUAD;
+        Vertex* strip = _strips.data() + laidOut.firstVertex;
+        for (std::size_t quad = 0; quad < batch.quadCount; ++quad) {
+            strip[0] = strip[1] = corners[0];
+            strip[2] = corners[1];
+            strip[3] = corners[2];
+            strip[4] = strip[5] = corners[3];
+            strip += STRIP_VERTICES_PER_QUAD;
+            corners += DrawList::VERTICES_PER_QUAD;
+        }
+        laidOut.firstVertex += stripsBegin;
+    }
+
+    // The list's own vertices only when other batches need them.
+    const std::span<const Vertex> strips(_strips.data(), stripVertices);
+    glBufferData(GL_ARRAY_BUFFER, (stripsBegin + stripVertices) * sizeof(Vertex),
+                 listVerticesUsed ? nullptr : strips.data(), GL_STREAM_DRAW);
+    if (listVerticesUsed) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, quads.size_bytes(), quads.data());
+        glBufferSubData(GL_ARRAY_BUFFER, quads.size_bytes(), strips.size_bytes(), strips.data());
     }
 }
 

@@ -40,6 +40,10 @@ private:
 
     void bind(TexturePage& page);
     void drawBatches(const DrawList& list, bool topRowFirst);
+    /// Into the vertex buffer: the list's vertices, and those of the batches that are drawn as strips.
+    void upload(const DrawList& list);
+    /// As indexed triangles, or as a strip for each quad.
+    void drawQuads(std::size_t firstVertex, std::size_t quadCount, bool stripEach) const;
 
     bool _drawsOnProcessor = false;
     bool _uploadsDxt = false;
@@ -50,6 +54,19 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::shared_ptr<char> _alive = std::make_shared<char>(); ///< Tells uploads whether the context is there.
+
+    bool _drawsStrips = false; ///< Of batches of upright quads, where that is quicker.
+    enum class Way { Triangles, StripEach, Strip };
+    /// Where the vertices of a batch went in the buffer, and how they are drawn.
+    struct LaidOut {
+        std::size_t firstVertex;
+        Way way;
+    };
+    std::vector<LaidOut> _laidOut;
+    std::vector<DrawList::Vertex> _strips;
+    /// For strips of one quad each: where each starts, and its length.
+    std::vector<int> _stripFirsts;
+    std::vector<int> _stripCounts;
 };
 
 } // namespace qel

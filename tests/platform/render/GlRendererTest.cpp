@@ -46,15 +46,19 @@ TEST_P(GlRendererTest, DrawsIntoTheWindowTheRightWayUp) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
+// Batches of upright quads alone may be drawn another way than those with a turned one.
 TEST_P(GlRendererTest, BlendsAndSamplesAsTheSoftwareRendererDoes) {
     const auto glass = Texture::fromBitmap(picture({"h"}, 8));
     const auto framed = Texture::fromBitmap(picture({"....", ".RG.", ".Bh.", "...."}, 4));
+    const auto upright = Texture::fromBitmap(picture({"....", ".RG.", ".Bh.", "...."}, 4));
     add(Texture::fromColour(32, 64, Colour::rgb(0x0000FF)), 0, 0);
     add(glass, 0, 0);
     add(glass, 8, 0).setAlpha(0.5);
     add(glass, 16, 0).setBlendMode(BlendMode::None);
     add(framed, 10.25, 40.5).setScale(2.5, -1.5);
     add(framed, 40, 20).setRotation(0.5);
+    add(upright, 50.75, 60.5).setScale(-1.5, -2.25);
+    add(upright, 34.5, 2.25).setScale(3, 1.75);
 
     const Bitmap expected = SoftwareRenderer().drawToBitmap(frame(64, 64));
     EXPECT_EQ(expected.at(4, 4), (Colour{128, 128, 255, 255}));
@@ -90,8 +94,9 @@ TEST_P(GlRendererTest, DrawsMoreQuadsThanOneCallCanIndex) {
     constexpr int SIDE = 130;
     const auto dot = Texture::fromBitmap(picture({"G"}));
     for (int i = 0; i < SIDE * SIDE; ++i)
-        add(dot, i % SIDE, i / SIDE);
-    EXPECT_EQ(greatestDifference(renderer->drawToBitmap(frame(SIDE, SIDE)), picture({"G"}, SIDE)), 0);
+        add(dot, i % SIDE, i / SIDE).setAlpha(i % 3 == 0 ? 0.5 : 1); // Shows a quad drawn out of place.
+    const Bitmap expected = SoftwareRenderer().drawToBitmap(frame(SIDE, SIDE));
+    EXPECT_EQ(greatestDifference(renderer->drawToBitmap(list), expected), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProfile, GlRendererTest,
