@@ -17,7 +17,7 @@ return object.define {
                      { { 9 }, { 11, y = -10 }, { 24 }, { 29, y = -26, r = 42, ease = "back" }, { 42 },
                        { 47, rest = true, ease = "in" } } },
         case = m.shake(10, 24),
-        hello = m.pop(27, 46),
+        hello = m.pop(27, 46), jingle = { m.pop(9, 25), m.wave({ s = 1.12 }, 3) },
         ring = m.ripple { from = 10, y = -50, size = 1.2 },
       },
     },
