@@ -31,7 +31,7 @@ return object.define {
       name = "Side effects", level = 55, strength = 75, volume = 53, sound = "PLUCK BOING", strike = 16, length = 60,
       mood = "dizzy",
       play = {
-        rash = m.pop(3, 58), ears = { m.pop(7, 56), m.sway(10, 54, { sy = 0.6, r = 8 }, 6) },
+        rash = m.pop(3, 58),
         tail = { m.pop(11, 55), m.sway(12, 54, { r = 18 }, 8) }, stalks = { m.pop(15, 53), m.sway(16, 52, { skew = 20 }, 11) },
         glassware = { { { 12 }, { 17, y = -36, ease = "back" }, { 51 }, { 56, y = 0, ease = "in" } }, m.shake(2, 12),
                       m.sway(18, 50, { r = 9 }, 10) },
