@@ -16,9 +16,8 @@ return object.define {
         cat = { { 5, sy = 0.85, r = -8 }, { 8, sy = 1.1, r = 4 }, { 11, sy = 0.8, r = -10 }, { 15, sy = 1.2, r = 8 },
                 { 18, sy = 0.95, r = -22 }, { 36 } },
         head = { { 15, s = 1.25 }, { 18, r = -10 }, { 36 } }, mouth = m.pop(15, 38), tail = m.sway(16, 44, { r = 20 }, 4),
-        scarab = m.spray { from = 15, to = 30, count = 10, x = -34, y = -74, angle = -70, spread = 30, speed = 7, gravity = 1.6,
-                           floor = -10,
-                           life = 22, size = 1.3 },
+        scarab = m.spray { from = 14, to = 30, count = 10, x = -34, y = -62, angle = -92, spread = 20, speed = 10, gravity = 1.4,
+                           floor = -10, life = 22, size = 1.1 },
       },
     },
     -- All its lives come out at once, like a peacock's tail.
