@@ -22,7 +22,7 @@ return object.define {
       name = "Next of kin", level = 25, strength = 56, volume = 44, sound = "WOODEN CLACK RATTLE", strike = 11, length = 58,
       mood = "laugh",
       play = {
-        lid = { { 7 }, { 11, x = -58, sx = 0.45, ease = "back" }, { 50 }, { 54, rest = true, ease = "in" } },
+        lid = { { 7 }, { 11, x = -66, sx = 0.72, r = -6, ease = "back" }, { 50 }, { 54, rest = true, ease = "in" } },
         nested = m.copies(4, function(n)
           local out, home = 6 + 5 * n, 52 - 3 * n
           return { { { out, show = true, ease = "snap" }, { out + 6, x = 78 * n - 6 * n * n, s = 1.15 - 0.2 * n }, { home - 6 },
