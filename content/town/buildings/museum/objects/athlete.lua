@@ -9,7 +9,7 @@ return object.define {
   powers = {
     -- He throws at last. It spins out into a pizza, and comes down on him.
     object.power {
-      name = "Extra topping", level = 15, strength = 48, volume = 43, sound = "ZIP FLIP", strike = 11, length = 56, mood = "dizzy",
+      name = "Extra topping", level = 15, strength = 48, volume = 43, sound = "ZIP FLIP", strike = 11, length = 56, mood = "laugh",
       play = {
         trunk = { { 8, r = -22 }, { 11, r = 14, ease = "in" }, { 18, r = 0 } }, man = m.wobble(29, 44, { sy = 0.8 }, 8),
         arm = { { 8, r = -60 }, { 11, r = 30, ease = "in" }, { 28 }, { 31, r = -100 }, { 48 } },
