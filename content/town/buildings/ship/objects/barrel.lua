@@ -25,7 +25,7 @@ return object.define {
       name = "Old Gherkin", level = 35, strength = 61, volume = 51, sound = "XYLOPHONE", strike = 15, length = 62, mood = "laugh",
       play = {
         all = { p.hold(15, 52, { y = -42 }, { sy = 0.85 }), m.hop(20, 50, 14, 3), m.sway(20, 52, { r = 9, x = 24 }, 20) },
-        lid = { p.hold(15, 52, { y = -70 }), m.sway(18, 52, { r = 14 }, 10) }, pirate = p.emerge(15, 52, { sy = 0.1 }),
+        lid = m.hide(14, 52), pirate = p.emerge(15, 52, { sy = 0.1 }),
         legs = m.pop(14, 56),
         peg = m.sway(18, 52, { r = 24 }, 10), boot = m.sway(18, 52, { r = -40 }, 10), cutlass = m.sway(18, 52, { r = 36 }, 8),
       },
