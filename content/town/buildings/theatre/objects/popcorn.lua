@@ -18,8 +18,8 @@ return object.define {
       mood = "gape",
       play = {
         cart = m.squash(14), heap = m.hop(2, 34, 18, 8),
-        roof = { cue.hold(14, 36, { r = -105 }), m.wobble(16, 36, { r = 14 }) },
-        kernel = m.spray { from = 13, to = 27, count = 24, y = -125, spread = 32, speed = 12, gravity = 1.4, life = 20,
+        roof = { cue.hold(13, 36, { r = -80 }), m.wobble(16, 36, { r = 10 }) },
+        kernel = m.spray { from = 10, to = 27, count = 28, y = -125, spread = 40, speed = 12, gravity = 1.4, life = 20,
                            spin = 20,
                            floor = -8, size = 1.3 },
       },
