@@ -15,7 +15,7 @@ return object.define {
         pipe = { { 13, morph = 1 }, { 16 }, { 38, morph = 0, sx = 0.8 } },
         cowl = { p.hold(16, 38, { r = -8, s = 1.15 }, { r = 24, s = 0.85 }), m.shake(16, 38) },
         mouth = p.hold(16, 38, { s = 1.4, x = -10 }, { s = 0.6 }),
-        ring = m.ripple { from = 13, count = 5, x = -60, y = -120, size = 1.3 },
+        ring = m.ripple { from = 13, count = 5, x = -150, y = -124, size = 0.8 },
       },
     },
     -- There was a gull nesting in it.
