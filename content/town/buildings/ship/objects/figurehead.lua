@@ -17,7 +17,7 @@ return object.define {
         head = p.hold(14, 42, { s = 1.35, r = -14 }),
         arm = p.hold(14, 42, { r = -50 }), hair = { p.hold(14, 42, { r = 50, s = 1.15 }), m.sway(14, 44, { r = 10 }, 5) },
         tail = m.sway(8, 46, { r = 14 }, 14),
-        note = m.spray { from = 6, to = 36, count = 9, x = 74, y = -164, angle = 65, spread = 35, speed = 9, spin = 8, life = 16,
+        note = m.spray { from = 6, to = 36, count = 7, x = 74, y = -164, angle = 65, spread = 35, speed = 9, spin = 3, life = 16,
                          size = 1.5 },
       },
     },
