@@ -44,7 +44,7 @@ return object.define {
       play = {
         bowl = { m.shake(2, 10), m.wobble(22, 52, { r = 8 }, 10) },
         bruiser = { cue.hold(9, 54, { y = -64, s = 1.1 }), m.sway(17, 54, { r = 12, x = 14 }, 20) },
-        pineapple = cue.hold(9, 54, { s = 1.2 }), melon = m.pop(9, 58), snarl = m.show(12, 56),
+        pineapple = cue.hold(9, 54, { s = 1.2 }), melon = m.pop(9, 58),
         apple = cue.hold(10, 54, { x = -8 }), crest = m.sway(14, 56, { r = 18 }, 10),
         armRight = { m.pop(11, 57), { { 1, r = -70, s = 0.7 }, { 19, r = -100 }, { 22, r = 0, s = 1.3, ease = "in" }, { 26 },
                                       { 32, r = -80, s = 0.7 }, { 39 }, { 42, r = 10, s = 1.3, ease = "in" }, { 46 },
