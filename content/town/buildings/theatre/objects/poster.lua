@@ -34,7 +34,7 @@ return object.define {
         end),
       },
     },
-    -- She comes right out of the paper for her top note, and it is too much for the glassware.
+    -- She comes right out of the paper for her top note, and the glassware gives way at once.
     object.power {
       name = "Top C", level = 30, strength = 56, volume = 56, sound = "GIRL SCREAM", strike = 17, length = 56,
       mood = "gape",
@@ -42,8 +42,8 @@ return object.define {
         diva = { { { 14, sx = 1.35, sy = 1.1 }, { 50 } }, m.hide(17, 49) },
         soprano = { cue.enter(16, 52, { s = 0.4 }), m.sway(19, 46, { r = 5 }, 14) },
         bigHead = m.shake(18, 46, 1.5), wail = m.sway(20, 46, { sy = 1.15 }, 4), reach = BOTH_SIDES,
-        plait = { BOTH_SIDES, m.wave({ y = 4 }, 4) }, goblet = { m.sway(20, 32, { skew = 16 }, 3), m.hide(32, 56) },
-        shard = { { copies = { m.at { x = -106 }, m.at { x = 106 } } }, m.spray { from = 32, count = 7, y = -84, spread = 120, gravity = 1, spin = 25 } },
+        plait = { BOTH_SIDES, m.wave({ y = 4 }, 4) }, goblet = m.hide(17, 56),
+        shard = { { copies = { m.at { x = -106 }, m.at { x = 106 } } }, m.spray { from = 17, count = 7, y = -84, spread = 120, gravity = 1, spin = 25 } },
         note = m.spray { from = 18, to = 36, y = -30, angle = 180, spread = 80, speed = 11, size = 1.3 },
       },
     },
