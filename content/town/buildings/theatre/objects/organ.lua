@@ -33,7 +33,6 @@ return object.define {
         keysLow = cue.beat(16, 44, { y = 22 }, 6),
         bat = { m.spray { from = 14, to = 34, count = 14, y = -190, spread = 105, speed = 11, gravity = 0.2, life = 20,
                           size = 1.4 }, m.wave({ sy = 1.25 }, 4) },
-        puff = m.spray { from = 15, count = 7, y = -200, spread = 80, speed = 8 },
       }, function(number) return cue.hold(18, 42, { r = (number - 4) * 15, sy = 1.2 }, { sx = 1.4, sy = 0.7 }) end),
     },
     -- The great pipe bends over the organist, breathes him in, and sounds him as a chord.
