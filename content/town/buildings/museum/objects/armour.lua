@@ -9,7 +9,8 @@ local function juggled(x, y, phase)
   return function(frame)
     if frame < 13 or frame > 58 then return end
     local out, angle = math.min(1, (frame - 12) / 2, (59 - frame) / 6), (frame / 20 + phase) * 2 * math.pi
-    return { x = out * (80 * math.cos(angle) - x), y = out * (30 * math.sin(angle) - 250 - y), r = out * 60 * math.sin(angle) }
+    return { x = out * (80 * math.cos(angle) - x), y = out * (30 * math.sin(angle) - 250 - y), r = out * 60 * math.sin(angle),
+             s = 1 + 0.3 * out }
   end
 end
 
