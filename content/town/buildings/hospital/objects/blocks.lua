@@ -10,6 +10,7 @@ return object.define {
     -- They tumble into a row and spell the only word they know.
     object.power {
       name = "Spelling", level = 5, strength = 36, volume = 30, sound = "XYLOPHONE", strike = 16, length = 48,
+      mood = "gape",
       play = {
         left = { m.spin(5, 16, 1),
                  { { 4 }, { 10, x = -16, y = -40 }, { 16, x = -36, y = -14, s = 1.4, ease = "back" }, { 38 } },
@@ -20,8 +21,8 @@ return object.define {
                   { { 4 }, { 10, x = 16, y = -40 }, { 16, x = 36, y = -14, s = 1.4, ease = "back" }, { 38 } },
                   m.hop(22, 40, 10, 2) },
         a = m.hide(11, 42), b = m.hide(11, 42), c = m.hide(11, 42),
-        first = m.show(11, 42), second = m.show(11, 42), third = m.show(11, 42),
-        face = { { 8 }, { 12, s = 0 }, { 41 }, { 45, s = 1 } },
+        -- The ghost's own face is the first O.
+        first = m.show(11, 42), third = m.show(11, 42),
       },
     },
     -- They build a king, who steps off the shelf and stamps.
