@@ -11,9 +11,10 @@ return object.define {
     -- It yawns at the speech, sags on its wire and snores its cap off.
     object.power {
       name = "Bored stiff", level = 0, strength = 31, volume = 27, sound = "DARK GHOST BREATH", strike = 16, length = 54,
-      mood = "gape",
+      mood = "squint",
       play = {
         moon = { { { 10, r = -12 }, { 18, r = 62, y = 44, ease = "back" }, { 44 } }, m.sway(18, 44, { s = 1.1 }, 13) },
+        face = { { 10, r = 12 }, { 18, r = -62, ease = "back" }, { 44 } },
         wire = { { 10 }, { 18, sy = 5.4, ease = "back" }, { 44 } }, nightcap = cue.beat(18, 44, { y = -44, r = -20 }, 13),
         snore = m.spray { from = 8, to = 32, count = 4, x = -20, y = -70, angle = -40, spread = 12, speed = 7, life = 18,
                           size = 1.5 },
