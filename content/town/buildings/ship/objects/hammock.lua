@@ -14,6 +14,7 @@ return object.define {
       name = "Lie-in", level = 0, strength = 36, volume = 30, sound = "CUTE BONES RATTLE", strike = 20, length = 56, mood = "gape",
       play = {
         lump = { { 6, sy = 1.4 }, { 11, sy = 0.9 }, { 17, sy = 1.5 }, { 21, sy = 0.8, x = 14 }, { 44 } },
+        doze = m.hide(20, 44),
         snore = m.spray { from = 2, to = 12, count = 3, x = -50, y = 70, angle = -25, spread = 10, speed = 4 },
         sleeper = { p.emerge(20, 44, { r = -80, s = 0.4 }), m.at { s = 1.15 }, m.sway(24, 44, { r = 12 }, 14) },
         sling = m.wobble(20, 46, { sy = 1.12 }, 8),
