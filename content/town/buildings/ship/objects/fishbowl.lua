@@ -27,8 +27,8 @@ return object.define {
     object.power {
       name = "Night light", level = 60, strength = 83, volume = 64, sound = "DINO BITE", strike = 26, length = 64,
       play = {
-        lure = { p.emerge(5, 52, { s = 0.1 }), m.sway(6, 24, { r = 10 }, 9), p.hold(24, 50, { x = -56, y = 4 }) },
-        angler = { p.emerge(23, 50, { s = 0.2 }), p.hold(24, 50, { x = -50, y = 20, s = 1.2 }),
+        lure = { p.emerge(5, 52, { s = 0.1 }), m.sway(6, 24, { r = 10 }, 9), p.hold(24, 50, { x = -126, y = -6 }) },
+        angler = { p.emerge(23, 50, { s = 0.2 }), p.hold(24, 50, { x = -120, y = 10, s = 1.2 }),
                    m.sway(28, 50, { x = 14, r = 6 }, 11) },
         jaw = { { 23, r = -24 }, { 27, r = 6, ease = "in" }, { 33, r = -24 }, { 37, r = 6, ease = "in" }, { 43, r = -24 },
                 { 47, r = 6, ease = "in" } },
