@@ -18,7 +18,7 @@ return object.define {
                  { 27, x = -200, y = -50, r = 600, ease = "linear" }, { 33, x = 60, y = 0, r = 720, ease = "linear" },
                  { 37, x = 0, s = 1 }, { 44 } },
         model = m.wobble(13, 42, { r = 20 }, 9),
-        puff = m.spray { from = 13, count = 4, x = 76, y = -44, angle = 90, spread = 40, size = 0.8 },
+        puff = m.spray { from = 13, count = 6, x = 76, y = -44, angle = 90, spread = 50, size = 1.4 },
       },
     },
     -- She has left her captain a message in the bottle.
