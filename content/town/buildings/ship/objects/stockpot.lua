@@ -26,7 +26,7 @@ return object.define {
         lid = { { 6, y = -12 }, { 14 }, { 18, y = -70, r = 14, ease = "back" }, { 44 }, { 49, rest = true, ease = "in" } },
         lobster = { p.emerge(16, 44, { sy = 0.1, sx = 0.6 }), m.at { s = 1.2 }, m.sway(20, 44, { skew = 14 }, 16) },
         claws = p.pair, claw = m.sway(16, 46, { r = 26 }, 6), pot = m.squash(16, 0.12),
-        drop = m.spray { from = 16, count = 7, y = -80, spread = 85, speed = 9, gravity = 1, aim = true },
+        drop = m.spray { from = 15, count = 7, y = -72, spread = 150, speed = 11, gravity = 1, aim = true },
       },
     },
     -- A tentacle reaches for the one missing ingredient.
