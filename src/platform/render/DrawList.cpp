@@ -47,6 +47,8 @@ void DrawList::begin(int width, int height, Colour background) {
     _background = background;
     _entries.clear();
     _entries.reserve(INITIAL_QUADS);
+    _added.clear();
+    _added.reserve(INITIAL_QUADS * VERTICES_PER_QUAD);
     _occlusion.clear();
     _vertices.clear();
     _vertices.reserve(INITIAL_QUADS * VERTICES_PER_QUAD);
@@ -80,36 +82,52 @@ void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
     };
     const Quad::Edges& source = quad.source;
     const auto area = static_cast<float>((right - left) * (bottom - top));
+    const Corners added = {vertex(a, source.left, source.top), vertex(b, source.right, source.top),
+                           vertex(c, source.left, source.bottom), vertex(d, source.right, source.bottom)};
+    _added.insert(_added.end(), added.begin(), added.end());
     const Entry& entry = _entries.emplace_back(
-        Entry{.corners = {vertex(a, source.left, source.top), vertex(b, source.right, source.top),
-                          vertex(c, source.left, source.bottom), vertex(d, source.right, source.bottom)},
-              .page = quad.page,
+        Entry{.page = quad.page,
               .area = area,
               .opaque = quad.opaque && tint.a == 255,
               .blended = quad.blendMode == BlendMode::Normal,
               .isPanel = area >= MIN_PANEL_AREA && transform.b == 0 && transform.c == 0});
     if (entry.isPanel && (entry.opaque || !entry.blended))
-        _occlusion.cover(pixelsOf(entry.corners, -EDGE_DOUBT), _entries.size() - 1);
+        _occlusion.cover(pixelsOf(added, -EDGE_DOUBT), _entries.size() - 1);
 }
 
 void DrawList::end() {
+    // When no quad hides another, each goes in whole and in its place, so the corners as added are the list's
+    // as they stand, and only the batches are left to find.
+    const bool inPlace = _occlusion.empty();
+    if (inPlace)
+        _vertices.swap(_added);
+    const std::vector<Vertex>& added = inPlace ? _vertices : _added;
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         const Entry& entry = _entries[index];
+        const auto first = added.begin() + static_cast<std::ptrdiff_t>(index * VERTICES_PER_QUAD);
         if (!entry.isPanel) {
-            append(entry, entry.corners, entry.area);
+            batch(entry, entry.area);
+            if (!inPlace)
+                _vertices.insert(_vertices.end(), first, first + VERTICES_PER_QUAD);
             continue;
         }
-        const PixelBox whole = pixelsOf(entry.corners, EDGE_DOUBT);
-        for (const PixelBox& part : _occlusion.visibleParts(whole, index)) {
-            Corners corners = entry.corners;
-            if (part != whole) {
+        Corners whole;
+        std::copy_n(first, VERTICES_PER_QUAD, whole.begin());
+        const PixelBox wholeBox = pixelsOf(whole, EDGE_DOUBT);
+        for (const PixelBox& part : _occlusion.visibleParts(wholeBox, index)) {
+            batch(entry, static_cast<float>((part.right - part.left) * (part.bottom - part.top)));
+            if (inPlace)
+                continue; // Then the part is the whole quad.
+            Corners corners = whole;
+            if (part != wholeBox) {
                 for (Vertex& corner : corners)
-                    corner = cutCorner(corner, entry.corners.front(), entry.corners.back(), part);
+                    corner = cutCorner(corner, whole.front(), whole.back(), part);
             }
-            append(entry, corners, static_cast<float>((part.right - part.left) * (part.bottom - part.top)));
+            _vertices.insert(_vertices.end(), corners.begin(), corners.end());
         }
     }
     _entries.clear();
+    _added.clear();
     endOpaqueRun(true);
 }
 
@@ -123,7 +141,7 @@ PixelBox DrawList::pixelsOf(const Corners& corners, float slack) const {
             edge(bottom + slack, _height)};
 }
 
-void DrawList::append(const Entry& entry, const Corners& corners, float area) {
+void DrawList::batch(const Entry& entry, float area) {
     if (!entry.opaque && _runQuads > 0)
         endOpaqueRun(_batches.back().page.get() != entry.page);
     if (_batches.empty() || _batches.back().page.get() != entry.page ||
@@ -133,13 +151,14 @@ void DrawList::append(const Entry& entry, const Corners& corners, float area) {
         ++_runQuads;
         _runArea += area;
     }
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
     ++_batches.back().quadCount;
 }
 
 void DrawList::startBatch(TexturePage& page, bool blended) {
     endOpaqueRun(true);
-    _batches.push_back({page.shared_from_this(), blended, quadCount(), 0});
+    const std::size_t firstQuad =
+        _batches.empty() ? 0 : _batches.back().firstQuad + _batches.back().quadCount;
+    _batches.push_back({page.shared_from_this(), blended, firstQuad, 0});
 }
 
 void DrawList::endOpaqueRun(bool batchEnds) {
@@ -155,7 +174,7 @@ void DrawList::endOpaqueRun(bool batchEnds) {
             batch.blended = false;
         } else {
             batch.quadCount -= _runQuads;
-            _batches.push_back({batch.page, false, quadCount() - _runQuads, _runQuads});
+            _batches.push_back({batch.page, false, batch.firstQuad + batch.quadCount, _runQuads});
         }
     }
     _runQuads = 0;

@@ -44,9 +44,8 @@ public:
 private:
     using Corners = std::array<Vertex, VERTICES_PER_QUAD>;
 
-    /// A quad as it was added.
+    /// A quad as it was added. Its corners are in `_added`, in the same place.
     struct Entry {
-        Corners corners;
         TexturePage* page;
         float area; ///< Of its box on the screen.
         bool opaque;
@@ -56,7 +55,8 @@ private:
 
     /// The pixels whose middles lie in an upright quad that is grown by `slack`.
     PixelBox pixelsOf(const Corners& corners, float slack) const;
-    void append(const Entry& entry, const Corners& corners, float area);
+    /// Puts the entry in a batch; its corners are left to the caller.
+    void batch(const Entry& entry, float area);
     void startBatch(TexturePage& page, bool blended);
     void endOpaqueRun(bool batchEnds);
 
@@ -64,6 +64,7 @@ private:
     int _height = 0;
     Colour _background;
     std::vector<Entry> _entries;
+    std::vector<Vertex> _added; ///< The corners of `_entries`, four each.
     Occlusion _occlusion;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;

@@ -276,6 +276,7 @@ void GlRenderer::upload(const DrawList& list) {
     const std::span<const Vertex> quads = list.vertices();
     if (!_drawsStrips) {
         glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+        _vertexBufferBytes = quads.size_bytes();
         return;
     }
 
@@ -304,20 +305,47 @@ void GlRenderer::upload(const DrawList& list) {
     }
     if (stripVertices == 0) {
         glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+        _vertexBufferBytes = quads.size_bytes();
         return;
     }
 
-    // It only grows, so that a frame like the last writes each vertex once.
-    if (_strips.size() < stripVertices)
-        _strips.resize(stripVertices);
+    // The strips are written straight into the buffer, after the list's own vertices when other batches
+    // need them. The buffer only grows: fresh storage costs a driver as much as filling it.
     const std::size_t stripsBegin = listVerticesUsed ? quads.size() : 0;
+    if (const std::size_t bytes = (stripsBegin + stripVertices) * sizeof(Vertex);
+        bytes > _vertexBufferBytes) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+        _vertexBufferBytes = bytes;
+    }
+    if (listVerticesUsed)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, quads.size_bytes(), quads.data());
+    // A driver may lose what was mapped, as when the screen's mode changes; then the strips are written
+    // again, and after a few tries the frame shows what the buffer holds.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(stripsBegin * sizeof(Vertex)),
+                                        static_cast<GLsizeiptr>(stripVertices * sizeof(Vertex)),
+                                        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+        if (!mapped)
+            throw Error(concat("The graphics driver would not lend its vertex buffer, with OpenGL error ",
+                               glGetError()));
+        writeStrips(list, static_cast<Vertex*>(mapped));
+        if (glUnmapBuffer(GL_ARRAY_BUFFER))
+            break;
+    }
+    for (LaidOut& laidOut : _laidOut)
+        if (laidOut.way == Way::Strip)
+            laidOut.firstVertex += stripsBegin;
+}
+
+void GlRenderer::writeStrips(const DrawList& list, Vertex* strips) const {
+    const Vertex* const quads = list.vertices().data();
     for (std::size_t index = 0; index < _laidOut.size(); ++index) {
-        LaidOut& laidOut = _laidOut[index];
+        const LaidOut& laidOut = _laidOut[index];
         if (laidOut.way != Way::Strip)
             continue;
         const DrawList::Batch& batch = list.batches()[index];
-        const Vertex* corners = quads.data() + batch.firstQuad * DrawList::VERTICES_PER_QUAD;
-        Vertex* strip = _strips.data() + laidOut.firstVertex;
+        const Vertex* corners = quads + batch.firstQuad * DrawList::VERTICES_PER_QUAD;
+        Vertex* strip = strips + laidOut.firstVertex;
         for (std::size_t quad = 0; quad < batch.quadCount; ++quad) {
             strip[0] = strip[1] = corners[0];
             strip[2] = corners[1];
@@ -326,16 +354,6 @@ void GlRenderer::upload(const DrawList& list) {
             strip += STRIP_VERTICES_PER_QUAD;
             corners += DrawList::VERTICES_PER_QUAD;
         }
-        laidOut.firstVertex += stripsBegin;
-    }
-
-    // The list's own vertices only when other batches need them.
-    const std::span<const Vertex> strips(_strips.data(), stripVertices);
-    glBufferData(GL_ARRAY_BUFFER, (stripsBegin + stripVertices) * sizeof(Vertex),
-                 listVerticesUsed ? nullptr : strips.data(), GL_STREAM_DRAW);
-    if (listVerticesUsed) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, quads.size_bytes(), quads.data());
-        glBufferSubData(GL_ARRAY_BUFFER, quads.size_bytes(), strips.size_bytes(), strips.data());
     }
 }
 

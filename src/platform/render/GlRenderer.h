@@ -42,6 +42,8 @@ private:
     void drawBatches(const DrawList& list, bool topRowFirst);
     /// Into the vertex buffer: the list's vertices, and those of the batches that are drawn as strips.
     void upload(const DrawList& list);
+    /// The batches laid out as strips, into `strips`, where the first of them starts.
+    void writeStrips(const DrawList& list, DrawList::Vertex* strips) const;
     /// As indexed triangles, or as a strip for each quad.
     void drawQuads(std::size_t firstVertex, std::size_t quadCount, bool stripEach) const;
 
@@ -52,6 +54,7 @@ private:
     int _projectionUniform = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
+    std::size_t _vertexBufferBytes = 0; ///< Of its storage.
     unsigned _indexBuffer = 0;
     std::shared_ptr<char> _alive = std::make_shared<char>(); ///< Tells uploads whether the context is there.
 
@@ -63,7 +66,6 @@ private:
         Way way;
     };
     std::vector<LaidOut> _laidOut;
-    std::vector<DrawList::Vertex> _strips;
     /// For strips of one quad each: where each starts, and its length.
     std::vector<int> _stripFirsts;
     std::vector<int> _stripCounts;

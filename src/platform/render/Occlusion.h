@@ -14,6 +14,8 @@ public:
     Occlusion();
 
     void clear() { _covers.clear(); }
+    /// Whether nothing is covered, so that every box is visible whole.
+    bool empty() const { return _covers.empty(); }
 
     /// In rising order of `quad`.
     void cover(const PixelBox& box, std::size_t quad);

@@ -99,6 +99,33 @@ TEST_P(GlRendererTest, DrawsMoreQuadsThanOneCallCanIndex) {
     EXPECT_EQ(greatestDifference(renderer->drawToBitmap(list), expected), 0);
 }
 
+// One vertex buffer serves frames of any size, however their batches are laid out.
+TEST_P(GlRendererTest, DrawsFramesThatGrowAndShrink) {
+    constexpr int SIDE = 48;
+    const auto dot = Texture::fromBitmap(picture({"G"}));
+    const auto other = Texture::fromBitmap(picture({"R"}));
+    const struct {
+        int dots;
+        int others; ///< After the dots, in a batch of their own.
+    } frames[] = {{SIDE * SIDE, 0}, {1200, 0}, {SIDE * SIDE, 40}, {10, 0}, {SIDE * SIDE, 0}};
+    const auto lay = [&](int dots, int others) -> const DrawList& {
+        scene.removeChildren();
+        for (int i = 0; i < dots; ++i)
+            add(dot, i % SIDE, i / SIDE).setAlpha(i % 3 == 0 ? 0.5 : 1);
+        for (int i = 0; i < others; ++i)
+            add(other, i, SIDE - 1 - i);
+        return frame(SIDE, SIDE);
+    };
+    // All in software first, which cannot draw a texture that the GPU has.
+    std::vector<Bitmap> expected;
+    for (const auto& [dots, others] : frames)
+        expected.push_back(SoftwareRenderer().drawToBitmap(lay(dots, others)));
+    for (std::size_t i = 0; i < std::size(frames); ++i)
+        EXPECT_EQ(
+            greatestDifference(renderer->drawToBitmap(lay(frames[i].dots, frames[i].others)), expected[i]), 0)
+            << frames[i].dots << " and " << frames[i].others;
+}
+
 INSTANTIATE_TEST_SUITE_P(EachProfile, GlRendererTest,
                          testing::Values(GpuProfile::ExtendedBaseline, GpuProfile::Baseline,
                                          GpuProfile::ConstrainedBaseline));
