@@ -19,12 +19,12 @@ return object.define {
       name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62,
       mood = "sly",
       play = {
-        sausage = { { 2, show = true, x = 110, s = 0.2, ease = "snap" }, { 7, s = 1.2, ease = "back" }, { 12, x = 128, r = -10 },
-                    { 16, x = 62, r = 0, ease = "in" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
+        sausage = { { 2, show = true, x = 110, s = 0.2, ease = "snap" }, { 6, s = 1.2, ease = "back" }, { 9, x = 128, r = -10 },
+                    { 11, x = 62, r = 0, ease = "in" }, { 16, x = 40, ease = "linear" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
         strings = cue.beat(15, 39, { morph = 1 }, 3),
         instrument = { cue.hold(16, 34, { r = -7 }, { r = 6 }), m.shake(16, 34, 1) },
         slice = m.copies(6, function(number)
-          local cut = 13 + 3 * number
+          local cut = 9 + 2 * number
           return { m.pop(cut, 60), m.hop(cut, cut + 10, 60), m.sway(cut + 10, 58, { y = 12, sy = 1.2 }, 10, number / 4),
                    { { 1, y = -96 }, { cut }, { cut + 10, x = -290 + 36 * number, y = -84, ease = "linear" }, { 62 } } }
         end),
@@ -35,14 +35,15 @@ return object.define {
     object.power {
       name = "Harpy", level = 60, strength = 83, volume = 68, sound = "BIG BIRD", strike = 18, length = 64,
       play = {
-        instrument = { m.shake(3, 14, 3), { { 10, sy = 0.86 }, { 15, s = 0.5, y = -40, sy = 1 }, { 55 } }, m.hide(16, 56) },
+        instrument = { m.shake(3, 14, 3), { { 10, sy = 0.86 }, { 15, sy = 1, ease = "back" } }, m.shake(18, 50, 1) },
+        lady = m.hide(14, 56),
         hag = m.pop(13, 60), face = cue.hold(13, 54, { x = -6, y = -52 }), shriek = cue.beat(18, 54, { sy = 1.5 }, 6),
         wingLeft = { cue.enter(14, 59, { s = 0.2 }), m.sway(16, 56, { r = 36 }, 8) },
         wingRight = { cue.enter(14, 59, { s = 0.2 }), m.sway(16, 56, { r = -36 }, 8) },
         hagHead = m.sway(18, 54, { r = 14 }, 12), talons = cue.beat(26, 50, { r = 40, s = 1.35 }, 12),
-        harpy = { { 14 }, { 24, y = -90, s = 1.2, ease = "out" }, { 32, x = -150, y = -10, r = 20, ease = "in" },
-                  { 39, x = -80, y = -100, r = -10 }, { 44, x = -120, y = -20, r = 16, ease = "in" }, { 57, rest = true } },
-        feather = m.spray { from = 16, count = 12, y = -110, spread = 110, speed = 11, gravity = 0.5, spin = 16, life = 22 },
+        harpy = { { 14 }, { 19, x = -170, y = -10, s = 1.1, ease = "out" }, { 32, x = -240, y = 20, r = 20, ease = "in" },
+                  { 39, x = -180, y = -40, r = -10 }, { 44, x = -220, y = 10, r = 16, ease = "in" }, { 57, rest = true } },
+        feather = m.spray { from = 19, to = 25, count = 12, x = -170, y = -60, spread = 110, speed = 11, gravity = 0.5, spin = 16, life = 22 },
       },
     },
   },
