@@ -21,7 +21,7 @@ return object.define {
     -- Three tries at cracking one nut, which hops aside twice and then proves the harder.
     object.power {
       name = "Tough nut", level = 20, strength = 55, volume = 53,
-      sound = "SANDBAG HIT", strike = 12, length = 58, mood = "dizzy",
+      sound = "SANDBAG HIT", strike = 12, length = 58,
       play = {
         chain = chain, ball = ball,
         spikes = { { 35 }, { 37, sy = 0.6, sx = 1.15 }, { 50 }, { 55, rest = true, ease = "back" } },
@@ -30,7 +30,7 @@ return object.define {
         shard = m.copies(2, function(n)
           return m.spray { from = DROPS[n] + 4, count = 5, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 }
         end),
-        star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 },
+        star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 }, face = { { 37, mood = "dizzy" } },
       },
     },
     -- It was only curled up. The hedgehog wakes in a temper and lets fly with every spine.
