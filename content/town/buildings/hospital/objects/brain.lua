@@ -28,13 +28,13 @@ return object.define {
         brine = { { 3 }, { 8, a = 0 }, { 51 }, { 55, a = 1 } }, shower = { m.pop(7, 50), m.shake(14, 44, 1) },
         mind = { { { 8 }, { 14, s = 1.3, y = -6, ease = "back" }, { 46 }, { 52, rest = true } },
                  m.sway(16, 36, { skew = 16, sy = 0.9 }, 4), m.spin(36, 46, 2) },
-        ["bath-cap"] = m.pop(10, 50), brush = { m.pop(13, 42), m.at { x = -6 }, m.sway(15, 40, { y = 18, r = 10 }, 4) },
+        ["bath-cap"] = { m.pop(10, 50), m.at { s = 0.55, x = 12, y = -16, r = 18 } }, brush = { m.pop(13, 42), m.at { x = -6 }, m.sway(15, 40, { y = 18, r = 10 }, 4) },
         duck = { m.pop(20, 49), m.at { x = 12 }, m.hop(24, 44, 14, 3) },
         drop = m.copies(5, function(n)
-          return m.spray { from = 15 + n, to = 36 + n, count = 6, x = 8 * n - 22, y = -142, angle = 210 - 10 * n, spread = 4,
-                           speed = 9, life = 7, size = 0.8, aim = true }
+          return m.spray { from = 11 + n, to = 36 + n, count = 8, x = 8 * n - 22, y = -142, angle = 210 - 10 * n, spread = 4,
+                           speed = 9, life = 7, size = 1.2, aim = true }
         end),
-        bubble = m.spray { from = 18, to = 40, count = 16, x = -20, y = -76, spread = 130, speed = 7, size = 1.4 },
+        bubble = m.spray { from = 13, to = 40, count = 20, x = -20, y = -100, spread = 130, speed = 7, size = 1.4 },
       },
     },
     -- It lifts the lid, and swims about as a jellyfish.
