@@ -7,21 +7,23 @@ local play = require("sound.lib.score").play
 local ghosts = require("sound.lib.family").new("voices/ghosts specials", { cost = 0.3 })
 
 -- `colour` is what the character's voice passes through, `token` a small sound that goes with them, and
--- `bell` the note of their bell in the tower. No two voices should differ by their pitch alone: a voice
--- heard three semitones up is still itself, so each also has a mouth, a breath, a grain or a colour of
--- its own.
+-- `bell` the note of their bell in the tower. A voice heard three semitones up is still itself, so no two
+-- may differ by their pitch alone: each also has a mouth, a breath, a grain or a colour of its own. The
+-- content tests hold every moan farther from each other ghost's, by the outline of its spectrum, than from
+-- itself played three semitones higher.
 local cast = {
   Boy = { pitch = 382, size = 1.62, effort = 0.1, breath = 0.14,
     token = function() return strike("bell", 1175, 0.5) end,
     moans = { "wuuu/62:0,5,3,-1", "buuo/58:5,6,0", "u/18:0,2 huu/42:7,5", "wouu/66:-2,0,7", "wu/19:4 wu/17:2 wuu/32:0,5" },
     possess = "hi/20:2,9", unpossess = "wii/30:9,11,4" },
   Captain = { pitch = 70, size = 0.97, effort = 0.7, grain = 0.9, bell = "d4",
+    colour = function(wave) return wave + wave:lowpass(350) * 2 end,
     token = function() return series({ 0, 0.13 }, function() return strike("bell", 587, 0.5) end) end,
     moans = { "ha@/62:2,5,-2", "yo/22:4 hou/42:0,-3", "rao/66:-2,3,4,-1" }, possess = "ho/20:3,7", unpossess = "ha/13:6 ha/22:3,-1",
     mutters = { "ga/16:2 ro/14:0 dum/24:-2 _/10 ha@/40:3,-3", "yo/20:0 ho/20:5 ba/13:3 da/13:2 rom/36:0,-2" },
     fright = "wa/22:3,9 _/8 hoaa@/105:10,15,13,2" },
   Nurse = { pitch = 258, size = 1.38, effort = 0.2, breath = 0, bell = "c#5",
-    colour = function(wave) return wave:lowpass(1400, 1.2) end,
+    colour = function(wave) return wave:lowpass(1100, 1.2) end,
     token = function() return series({ 0, 0.1 }, function() return strike("glass", 2400, 0.2) end) end,
     moans = { "nuu/60:4,5,0", "de@/28:5,2 de@/34:3,-1", "oou/62:0,7,4" }, possess = "hu/18:4,9", unpossess = "ta/13:7 ta/20:4,2",
     mutters = { "tu/9:5 _/5 tu/9:5 _/5 tu/9:4 _/8 de@/36:5,-1", "ne/13:2 si/13:5 pe/12:3 li/32:1,6" },
@@ -45,7 +47,7 @@ local cast = {
     mutters = { "bu/14:1 lu/12:3 bu/14:0 lum/34:2,-2", "go/18:0,3 _/10 bo/12:2 lo/12:1 bu/30:0,5" },
     fright = "bu/13:4 bu/12:8 bu/12:11 waou/98:14,16,3" },
   Clown = { pitch = 215, size = 1, effort = 0.8, range = 1.4, breath = 0.13, bell = "d5",
-    colour = function(wave) return wave:drive(3):bandpass(1500, 1.5) end,
+    colour = function(wave) return wave:drive(5):bandpass(1500, 1.5) end,
     token = function() return buzz(0.16, { 370, 440, 415 }, 2200):bandpass(1300, 1.5) end,
     moans = { "hu/12:7 hu/12:4 hu/12:7 hui/28:2,8", "woi/60:0,8,-2,5", "h&/15:8 h&/14:5 hau/34:3,-2" }, possess = "hoi/20:0,9", unpossess = "yu/13:3 hu/24:9,5",
     mutters = { "du/12:0 bi/12:4 du/12:0 bi/12:4 dau/30:7,2", "hi/9:8 hi/9:7 hi/9:6 _/8 ho/14:0 ho/24:-2" },
@@ -70,7 +72,8 @@ local cast = {
     fright = "ha/22:4,8 _/7 raaau/108:12,16,13,1" },
 
   -- The guests, whose one moan is as long as their animation.
-  Ovrel = { pitch = 52, size = 0.73, effort = 0.8, breath = 0,
+  Ovrel = { pitch = 65, size = 0.73, effort = 0.8, breath = 0,
+    colour = function(wave) return wave + wave:bandpass(200, 3) * 3 end,
     token = function() return thud(70, 0.35) end,
     moans = { "ouu/95:0,7,9,5 wuoom/130:4,7,2,-3" }, possess = "om/26:4,0", unpossess = "mua/34:0,7" },
   Tabbet = { pitch = 480, size = 1.6, effort = 0.1,
