@@ -102,6 +102,11 @@ std::vector<Job> soundJobs(JobContext& sources) {
     return jobs;
 }
 
+Channels synthesise(JobContext& sources, const std::string& file, const std::string& id) {
+    Studio studio(sources, id);
+    return studio.channelsOf(studio.script.call(FAMILY_MODULE, "render", {file, id})["channels"]);
+}
+
 std::map<std::string, double> soundLoudness(JobContext& sources) {
     std::map<std::string, double> loudness;
     forEachRecipe(sources, [&](const std::string&, const LuaValue& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/core/Job.h"
+#include "bake/sound/Wave.h"
 
 #include <map>
 
@@ -12,5 +13,9 @@ std::vector<Job> soundJobs(JobContext& sources);
 
 /// The loudness in LUFS that each of those sounds is brought to, by its file in the asset tree.
 std::map<std::string, double> soundLoudness(JobContext& sources);
+
+/// What the recipe of the sound `id` in the family `file` makes, with the same chance as in the bake, before
+/// it is trimmed, levelled and encoded.
+Channels synthesise(JobContext& sources, const std::string& file, const std::string& id);
 
 } // namespace qel::bake

@@ -3,12 +3,12 @@
 #include "bake/core/Workspace.h"
 #include "bake/sound/Mastering.h"
 #include "bake/sound/Mp3Reader.h"
+#include "bake/sound/Spectrum.h"
 #include "platform/core/Error.h"
 
 #include <cairo.h>
 
 #include <array>
-#include <complex>
 #include <memory>
 
 namespace qel::bake {
@@ -28,36 +28,6 @@ constexpr int OCTAVES = 8;
 constexpr double QUIETEST_DECIBELS = -85;
 constexpr double LOUDEST_DECIBELS = -18;
 constexpr std::size_t WINDOW_LENGTH = 1024;
-
-using Spectrum = std::vector<std::complex<double>>;
-
-Spectrum fourierTransform(Spectrum input) {
-    const std::size_t half = input.size() / 2;
-    if (half == 0)
-        return input;
-    std::array<Spectrum, 2> halves;
-    for (std::size_t i = 0; i < input.size(); ++i)
-        halves[i % 2].push_back(input[i]);
-    const Spectrum even = fourierTransform(std::move(halves[0]));
-    const Spectrum odd = fourierTransform(std::move(halves[1]));
-    for (std::size_t i = 0; i < half; ++i) {
-        const auto turned = odd[i] * std::polar(1.0, -std::numbers::pi * static_cast<double>(i) / half);
-        input[i] = even[i] + turned;
-        input[i + half] = even[i] - turned;
-    }
-    return input;
-}
-
-Spectrum spectrumAround(WaveView wave, std::size_t centre) {
-    Spectrum window(WINDOW_LENGTH);
-    for (std::size_t i = 0; i < WINDOW_LENGTH; ++i) {
-        const std::size_t at = centre + i - WINDOW_LENGTH / 2; // Wraps round, out of range, before the start.
-        const double weight =
-            (1 - std::cos(FULL_TURN * static_cast<double>(i) / WINDOW_LENGTH)) * 2 / WINDOW_LENGTH;
-        window[i] = at < wave.size() ? wave[at] * weight : 0;
-    }
-    return fourierTransform(std::move(window));
-}
 
 void fill(cairo_t* canvas, double x, double y, double width, double height) {
     cairo_rectangle(canvas, x, y, width, height);
@@ -84,7 +54,7 @@ void drawSound(cairo_t* canvas, int width, const std::string& name, const Channe
     const std::size_t step = wave.size() / width;
     for (int x = 0; x < width; ++x) {
         const std::size_t from = wave.size() * x / width;
-        drawColumn(canvas, x, spectrumAround(wave, from));
+        drawColumn(canvas, x, spectrumAround(wave, from, WINDOW_LENGTH));
         const double height = peakOf(wave.subspan(from, step)) * OUTLINE_HEIGHT;
         cairo_set_source_rgb(canvas, 0.55, 1, 0.8);
         fill(canvas, x, CELL_HEIGHT - MARGIN - height, 1, height);
