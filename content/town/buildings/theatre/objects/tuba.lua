@@ -11,15 +11,15 @@ return object.define {
     -- One good blow clears the blockage.
     object.power {
       name = "Oom-pah", level = 6, strength = 36, volume = 36, sound = "TUBA BLAST", strike = 18, length = 52,
-      mood = "gape",
+      mood = "laugh",
       play = {
         valves = cue.beat(2, 18, { y = 7 }, 4),
-        brass = { { 15, sx = 1.35, sy = 0.85 }, { 19, sx = 0.85, sy = 1.15 }, { 36, rest = true, ease = "elastic" } },
-        bell = cue.hold(18, 24, { s = 1.4 }, { sx = 0.6 }),
-        sock = { m.at { x = -14, y = -190 }, m.throw(15, 42, { x = -110, y = 176, height = 150, r = -450 }) },
-        kipper = { m.at { x = -14, y = -190 }, m.throw(18, 46, { x = -190, y = 180, height = 160, r = 720 }) },
-        sandwich = { m.at { x = -14, y = -190 }, m.throw(21, 48, { x = 100, y = 176, height = 150, r = 360 }) },
-        puff = m.spray { from = 16, count = 6, x = -14, y = -190, spread = 80, speed = 8, size = 1.3 },
+        brass = { { 12, sx = 1.35, sy = 0.85 }, { 16, sx = 0.85, sy = 1.15 }, { 34, rest = true, ease = "elastic" } },
+        bell = cue.hold(14, 24, { s = 1.4 }, { sx = 0.6 }),
+        sock = { m.at { x = -14, y = -190, s = 1.4 }, m.throw(8, 38, { x = -180, y = 176, height = 130, r = -450 }) },
+        kipper = { m.at { x = -14, y = -190, s = 1.4 }, m.throw(8, 45, { x = -40, y = 180, height = 145, r = 720 }) },
+        sandwich = { m.at { x = -14, y = -190, s = 1.4 }, m.throw(10, 42, { x = 140, y = 176, height = 130, r = 360 }) },
+        puff = m.spray { from = 14, count = 4, x = -14, y = -190, spread = 80, speed = 6, size = 0.7 },
       },
     },
     -- It curls up into a monkey, which pelts the band with coconuts.
