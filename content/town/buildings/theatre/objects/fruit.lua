@@ -8,7 +8,7 @@ local GRAPES = 7
 
 --- One grape leaves the bunch, bounces along the bar and comes back.
 local function grape(number)
-  local from, reach = 11 + number, -150 + number * 46
+  local from, reach = 3 + number, -150 + number * 46
   return { m.pop(from, 45), m.hop(from, 45, 50 + 60 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
            { { 1, x = -40, y = -44 }, { from }, { from + 10, x = reach, y = -15, ease = "out" }, { 36 },
              { 45, x = -40, y = -44 }, { 48 } } }
@@ -21,16 +21,16 @@ return object.define {
     -- The grapes leave the bunch and bounce about, pulling faces.
     object.power {
       name = "Sour grapes", level = 0, strength = 28, volume = 17, sound = "CLICKY BOUNCE", strike = 13, length = 48,
-      mood = "dizzy",
+      mood = "laugh",
       play = {
-        bunch = { m.shake(2, 12), { { 11, s = 1.35 }, { 17, s = 0.1 }, { 41 }, { 47, s = 1, ease = "back" } } },
+        bunch = { m.shake(1, 5), { { 3, s = 1.35 }, { 9, s = 0.1, show = false }, { 41, show = true }, { 47, s = 1, ease = "back" } } },
         grape = m.copies(GRAPES, grape), pineapple = m.squash(13), crest = m.wobble(13, 40, { r = 20 }),
       },
     },
     -- The apple's tenant comes up in evening dress, and would like a bite.
     object.power {
       name = "Bad apple", level = 20, strength = 54, volume = 32, sound = "QUICK BONE CHOMP", strike = 24, length = 56,
-      mood = "gape",
+      mood = "sly",
       play = {
         apple = { m.sway(2, 12, { r = 16 }, 4), cue.hold(10, 48, { s = 1.3 }) }, pineapple = cue.hold(12, 46, { r = -24 }),
         maggot = { cue.enter(10, 53, { s = 0.1 }), cue.beat(19, 49, { morph = 1 }, 10) },
