@@ -14,11 +14,11 @@ return object.define {
       play = {
         valve = m.sway(2, 26, { sx = 0.3 }, 4),
         skull = { { { 3, show = true, s = 0.1 }, { 9, s = 0.5, ease = "back" }, { 11 }, { 17, s = 0.85, ease = "back" },
-                    { 19 }, { 27, s = 1.2 }, { 28, show = false } },
-                  m.shake(21, 27) },
+                    { 19 }, { 27, s = 1.2 }, { 29, show = false } },
+                  m.shake(21, 28) },
         tank = { m.sway(3, 27, { sy = 0.92, sx = 1.06 }, 8), m.wobble(28, 46, { r = 7 }) },
         bunch = { { 16, r = -40 }, { 27 }, { 29, r = -64 }, { 46, r = 0, ease = "elastic" } },
-        scrap = m.spray { from = 28, count = 10, y = -200, spread = 180, speed = 9, gravity = 0.7, spin = 30, size = 1.3 },
+        scrap = m.spray { from = 29, count = 10, y = -200, spread = 180, speed = 9, gravity = 0.7, spin = 30, size = 1.3 },
       },
     },
     -- It swells, grows arms of balloons and empties itself into the clown, in three breaths.
