@@ -10,7 +10,7 @@ return object.define {
     -- A gloved hand with nobody on the end of it wants service.
     object.power {
       name = "Ring", level = 20, strength = 45, volume = 45, sound = "BELL RING", strike = 14, length = 44,
-      mood = "gape",
+      mood = "sly",
       play = {
         hand = { m.pop(2, 40), { { 1, y = -12 }, { 11, y = -24, r = -34 }, { 14, y = 11, r = 0, ease = "in" }, { 17 },
                                  { 23, y = -16, r = -50, ease = "out" }, { 40, x = -10, y = -20 } },
@@ -18,8 +18,8 @@ return object.define {
         plunger = { { 13 }, { 14, y = 11 }, { 17 }, { 25, rest = true, ease = "elastic" } },
         dome = { { { 14 }, { 16, sx = 1.14, sy = 0.9, ease = "out" }, { 22, rest = true, ease = "back" } },
                  m.wobble(17, 42, { r = 9 }, 4) },
-        ring = m.ripple { from = 14, y = -36, size = 1.4 },
-        note = m.spray { from = 15, count = 3, x = 20, y = -56, angle = 50, spread = 45, speed = 5, life = 20, spin = 3 },
+        ding = { m.pop(12, 26), m.sway(12, 26, { s = 1.15 }, 4) },
+        note = m.spray { from = 16, count = 3, x = 20, y = -56, angle = 50, spread = 45, speed = 5, life = 20, spin = 3 },
       },
     },
     -- The dome is a jaw, and the clapper a tongue.

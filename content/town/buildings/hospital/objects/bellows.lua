@@ -48,7 +48,7 @@ return object.define {
         lung = { { 14, sy = 0.3 }, { 52 } },
         ["left-ear"] = { m.pop(10, 55), m.at { y = 50, x = -8 }, m.sway(14, 52, { sx = 0.7 }, 7) },
         ["right-ear"] = { m.pop(10, 55), m.at { y = 50, x = 8 }, m.sway(14, 52, { sx = 0.7 }, 7) },
-        tusks = m.pop(16, 55), ring = m.ripple { from = 20, x = -80, y = -240, count = 5, every = 5 },
+        tusks = m.pop(16, 55), note = m.spray { from = 12, to = 40, count = 7, x = -80, y = -250, angle = -30, spread = 35, speed = 6, life = 16, spin = 4, size = 1.4 },
       },
     },
   },
