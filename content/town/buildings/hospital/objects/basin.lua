@@ -36,7 +36,7 @@ return object.define {
         ["left-glove"] = { { 27 }, { 32, x = -44, y = -20, r = 130, s = 1.3, ease = "out" }, { 52 }, { 59, rest = true } },
         ["right-glove"] = { { 27 }, { 32, x = 44, y = -20, r = -130, s = 1.3, ease = "out" }, { 52 },
                             { 59, rest = true } },
-        drop = m.spray { from = 28, count = 14, y = -90, spread = 80, speed = 13, gravity = 1.4, aim = true, size = 1.3,
+        drop = m.spray { from = 29, count = 14, y = -90, spread = 80, speed = 13, gravity = 1.4, aim = true, size = 1.3,
                          life = 16 },
       },
     },

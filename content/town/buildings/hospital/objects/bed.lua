@@ -41,7 +41,7 @@ return object.define {
         tongue = m.sway(8, 46, { r = 6, sx = 1.15 }, 5),
         ["low-teeth"] = m.show(6, 46), ["top-teeth"] = m.pop(5, 54),
         ["foot-post"] = { { 8, r = -100, ease = "back" }, { 50 } },
-        feather = m.spray { from = 22, to = 44, count = 14, x = -110, y = -60, angle = -30, speed = 8, gravity = 0.5,
+        feather = m.spray { from = 19, to = 44, count = 14, x = -110, y = -60, angle = -30, speed = 8, gravity = 0.5,
                             spin = 20, life = 15 },
       },
     },

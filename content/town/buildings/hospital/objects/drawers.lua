@@ -38,7 +38,7 @@ return object.define {
                    m.sway(14, 50, { r = n > 2 and 26 or -26, s = 1.15 }, 10) }
         end),
         all = m.shake(2, 9),
-        note = m.spray { from = 14, to = 42, count = 7, y = -170, spread = 70, speed = 4, spin = 3, size = 1.3 },
+        note = m.spray { from = 11, to = 42, count = 7, y = -170, spread = 70, speed = 4, spin = 3, size = 1.3 },
       },
     },
     -- It freezes over into a giant with icicles for teeth.
@@ -54,7 +54,7 @@ return object.define {
         eyes = m.show(14, 58), icicles = { m.show(18, 58), m.sway(22, 54, { sy = 0.75 }, 6) }, peaks = m.pop(17, 60),
         ["left-arm"] = { m.pop(19, 58), m.sway(20, 56, { r = 24 }, 12) },
         ["right-arm"] = { m.pop(19, 58), m.sway(20, 56, { r = 24 }, 12) },
-        flake = m.spray { from = 20, to = 48, count = 22, y = -60, spread = 120, speed = 12, spin = 12, life = 16 },
+        flake = m.spray { from = 21, to = 48, count = 22, y = -60, spread = 120, speed = 12, spin = 12, life = 16 },
       },
     },
   },

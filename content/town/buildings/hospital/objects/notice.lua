@@ -20,8 +20,8 @@ return object.define {
       play = {
         lips = { m.pop(3, 42), { { 11, sx = 1.25, sy = 0.8 }, { 15, sx = 0.75, sy = 1.15 }, { 36 } }, m.shake(15, 36, 1) },
         finger = { m.pop(6, 42), { { 6, y = 30, r = 40 }, { 11 }, { 15, rest = true, ease = "back" } } },
-        hush = { copies = { m.spray { from = 15, to = 30, count = 4, x = -30, y = 134, angle = -100, spread = 20 },
-                            m.spray { from = 17, to = 31, count = 4, x = 30, y = 134, angle = 100, spread = 20,
+        hush = { copies = { m.spray { from = 12, to = 30, count = 4, x = -30, y = 134, angle = -100, spread = 20 },
+                            m.spray { from = 13, to = 31, count = 4, x = 30, y = 134, angle = 100, spread = 20,
                                       seed = 1 } } },
         board = m.wobble(15, 40, { r = 5 }, 8),
       },

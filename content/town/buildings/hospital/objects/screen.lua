@@ -43,7 +43,7 @@ return object.define {
                    { 51, r = 0 }, { 58, s = 0.3, show = false, ease = "in" } },
         jaw = { { { 20 }, { 23, y = 8 }, { 52 } }, m.sway(22, 52, { y = 5 }, 4) }, skull = m.sway(22, 52, { r = 10 }, 14),
         ["left-arm"] = m.sway(20, 54, { r = 30 }, 10), ["right-arm"] = m.sway(20, 54, { r = 30 }, 10),
-        shard = m.spray { from = 20, count = 12, y = -124, spread = 150, speed = 11, gravity = 1, spin = 25, size = 1.4 },
+        shard = m.spray { from = 21, count = 12, y = -124, spread = 150, speed = 11, gravity = 1, spin = 25, size = 1.4 },
       },
     },
   },

@@ -48,7 +48,7 @@ return object.define {
         ["legs-a"] = m.sway(18, 54, { r = 10 }, 5), ["legs-b"] = m.sway(18, 54, { r = -10 }, 5),
         fangs = { m.pop(17, 55), m.sway(18, 54, { sx = 1.35 }, 6) },
         receiver = { { 14 }, { 20, y = -6, sy = -1.3, ease = "back" }, { 52 }, { 58, rest = true } },
-        bolt = m.spray { from = 18, to = 44, count = 6, y = -130, spread = 70, aim = true },
+        bolt = m.spray { from = 15, to = 44, count = 6, y = -130, spread = 70, aim = true },
       },
     },
   },
