@@ -20,6 +20,10 @@ local FACE_OFFSET = 10
 local PIXEL_GRID = 4 / 3
 -- The rays start this far clear of the art and are gone this many frames after the strike.
 local RAY_GAP, RAY_LIFE = 14, 10
+-- A ray at its longest, and how far inside the walls of its room it ends.
+local RAY_LENGTH, RAY_MARGIN = 22, 8
+-- How far a ray flies.
+local RAY_FLIGHT = 44
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -180,9 +184,47 @@ local function strikeBox(drawing, tracks, power, still)
   return { x = left, y = top, width = right - left, height = bottom - top }
 end
 
+--- The rooms where the object stands, as boxes round its origin, from every building's plan. An object
+--- that moves keeps only the floor and the ceiling, as it may be anywhere along the room by the strike.
+local function roomsAround(kind)
+  local home, name = kind.script:match("^town/buildings/(.-)/objects/(.-)%.lua$")
+  local rooms = {}
+  if not home then return rooms end
+  for _, path in ipairs(sources("town/buildings", "/plan.lua")) do
+    local building = path:match("^town/buildings/(.-)/plan%.lua$")
+    for _, room in ipairs(require(path).rooms) do
+      for _, entry in ipairs(room.objects or {}) do
+        local entryHome, entryName = entry[1]:match("^(.-)/?([^/]*)$")
+        if entryName == name and (entryHome == "" and building or entryHome) == home then
+          local top = room.floor - room.height
+          local y = entry[3] == "ceiling" and top or room.floor + (entry[3] or 0)
+          local fixed = not kind.move
+          rooms[#rooms + 1] = { left = fixed and -entry[2] or -math.huge, top = top - y,
+                                right = fixed and room.right - room.left - entry[2] or math.huge, bottom = room.floor - y }
+        end
+      end
+    end
+  end
+  return rooms
+end
+
+--- How far one can go from (x, y) along (dx, dy) before leaving one of the rooms.
+local function reachInside(rooms, x, y, dx, dy)
+  local function across(from, along, low, high)
+    if along > 1e-9 then return (high - from) / along end
+    if along < -1e-9 then return (low - from) / along end
+    return math.huge
+  end
+  local reach = math.huge
+  for _, room in ipairs(rooms) do
+    reach = math.min(reach, across(x, dx, room.left, room.right), across(y, dy, room.top, room.bottom))
+  end
+  return reach
+end
+
 --- A power's own tracks, and what every power shares: the face screws up and then glares, and rays fly
---- out from clear of the art, behind it.
-local function tracksOf(power, drawing, still)
+--- out from clear of the art, behind it, and stay in the object's room.
+local function tracksOf(power, drawing, still, rooms)
   local strike = power.strike
   local calm = math.max(strike + 4, power.length - 8)
   local tracks = {}
@@ -198,15 +240,18 @@ local function tracksOf(power, drawing, still)
     tracks.ray = motion.copies(7, function(number)
       local angle = (number - 4) * 27
       local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
-      -- Out along the ray to the edge of the box, then on by the gap.
+      -- Out along the ray to the edge of the box, then on by the gap. Where that would carry it through a
+      -- wall or the ceiling into the next room, it flies the same way but ends inside, from behind the art.
       local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge, box.height / 2 / -y)
+      local last = reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH - RAY_MARGIN
+      local start = math.max(0, math.min(edge + RAY_GAP, last - RAY_FLIGHT))
       local function at(gap, key)
-        key.x, key.y = middleX + x * (edge + gap), middleY + y * (edge + gap)
+        key.x, key.y = middleX + x * (start + gap), middleY + y * (start + gap)
         return key
       end
-      return { at(RAY_GAP, { strike, r = angle, sy = 0.5, show = true, z = -1, ease = "snap" }),
-               at(RAY_GAP + 20, { strike + 4, sy = 1.1, ease = "out" }),
-               at(RAY_GAP + 44, { strike + RAY_LIFE, sy = 0.1, show = false }) }
+      return { at(0, { strike, r = angle, sy = 0.5, show = true, z = -1, ease = "snap" }),
+               at(20, { strike + 4, sy = 1.1, ease = "out" }),
+               at(RAY_FLIGHT, { strike + RAY_LIFE, sy = 0.1, show = false }) }
     end)
   end
   return tracks
@@ -229,8 +274,9 @@ local function animationOf(kind)
     local moving = rig.loop(drawing, kind.move.length, kind.move.play, { slots = slots, behind = glow, where = kind.where })
     poses[#poses + 1] = pose("move", moving)
   end
+  local rooms = roomsAround(kind)
   for number, power in ipairs(kind.powers) do
-    local poser = rig.poser(drawing, tracksOf(power, drawing, box), { slots = slots, behind = glow, restAt = power.length, where = power.where })
+    local poser = rig.poser(drawing, tracksOf(power, drawing, box, rooms), { slots = slots, behind = glow, restAt = power.length, where = power.where })
     poses[#poses + 1] = pose("haunt" .. number, clip.sequence(power.length, function(frame)
       return frame < power.length and poser(frame) or atRest
     end))

@@ -216,6 +216,42 @@ return object.define { id = 7, name = "Pot", powers = {
     EXPECT_GT(clear, 7 * 60) << "every ray shows";
 }
 
+TEST_F(PictureJobsTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
+    addHut();
+    // The hall is 250 high and the pot stands 100 from its left wall: the imp all but fills the room, and
+    // rays flying on past it would land in the room above and beyond the wall.
+    content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
+return object.define { id = 7, name = "Pot", powers = {
+  object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
+    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
+    content.write(HUT + "objects/pot.svg", R"(<svg class="ink">
+<rect x="-20" y="-40" width="40" height="40" fill="red"/>
+<g id="imp" class="hidden faced"><rect x="-60" y="-220" width="120" height="220" fill="red"/></g>
+<circle id="face" cy="-20" r="16"/></svg>)");
+    ASSERT_THAT(bake(assets), IsEmpty());
+    const BuildingData data = BuildingData::getFromAmfFile(HUT + "buildingData.amf");
+    const auto player = play(data.hauntables.at(0).moktoClip, "town/hauntables/haunt7", "h");
+    player->gotoAndStopLabel("haunt1");
+
+    // At a pixel a unit with the pot's foot at (200, 280), the hall is x 100 to 600 and y 30 to 280.
+    int inside = 0, outside = 0;
+    for (int frame = 6; frame <= 16; frame += 2) {
+        player->gotoAndStop(frame, "inner");
+        player->render();
+        const Bitmap shot = player->graphic->drawToBitmap(700, 320, Matrix::translation(200, 280));
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const Colour pixel = shot.at(x, y);
+                if (pixel.a < 250 || pixel.g < 230 || pixel.r > 170)
+                    continue;
+                (x >= 100 && x < 600 && y >= 30 && y < 280 ? inside : outside) += 1;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 7 * 20) << "the rays still show";
+}
+
 TEST_F(PictureJobsTest, RefusesAnAtlasOrAClipThatLacksWhatTheGameAsksForByName) {
     content.write("a/atlas.lua", R"(local dot = require("lib.svg").picture '<circle r="4"/>'
         return { file = "town/skygroundsigns/skygroundsigns", textures = { sky = dot } })");
