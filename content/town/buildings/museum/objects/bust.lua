@@ -11,13 +11,15 @@ return object.define {
     object.power {
       name = "Dusty nose", level = 0, strength = 31, volume = 31, sound = "SNEEZE", strike = 17, length = 48, mood = "gape",
       play = {
-        head = { { 6, r = -10 }, { 8, r = -6 }, { 14, r = -26, sy = 1.12 }, { 17, r = 30, sy = 0.88, x = 10, ease = "in" },
+        head = { { 6, r = -10 }, { 8, r = -6 }, { 14, r = -24, sy = 1.1 }, { 17, r = 16, sy = 0.9, x = 8, ease = "in" },
                  { 22 },
                  { 34, rest = true, ease = "back" } },
         chest = { { 14, s = 1.12 }, { 17, s = 0.92 }, { 26, s = 1 } },
-        wig = { { 16 }, { 26, y = -62, x = -10, r = 190, ease = "out" }, { 38, y = 0, x = 0, r = 360, ease = "in" },
-                { 39, r = 0, sy = 0.7, ease = "snap" }, { 46, sy = 1, ease = "elastic" } },
-        puff = m.spray { from = 17, count = 6, x = 40, y = -150, angle = 100, spread = 28, speed = 7, life = 18 },
+        wig = { { 15 }, { 18, y = -52, x = -16, r = -14, ease = "out" }, { 27, y = -70, x = -20, r = 170 },
+                { 38, y = 0, x = 0, r = 360, ease = "in" }, { 39, r = 0, sy = 0.7, ease = "snap" }, { 46, sy = 1, ease = "elastic" } },
+        scalp = m.show(16, 36),
+        puff = m.spray { from = 15, to = 21, count = 5, x = 48, y = -152, angle = 100, spread = 20, speed = 8, life = 18,
+                         size = 1.5 },
       },
     },
     -- The head splits like a walnut, and his skull bobs out on a spring.
