@@ -15,8 +15,8 @@ return object.define {
       play = {
         crown = { m.hop(2, 9, 6, 2), { { 9 }, { 13, y = -50, s = 0.65, r = 8, ease = "back" }, { 42 }, { 47, rest = true } } },
         frog = m.pop(10, 46), throat = m.sway(12, 26, { s = 1.5 }, 7),
-        lips = { m.pop(25, 42), m.sway(27, 42, { sx = 0.7, sy = 1.3 }, 6) },
-        heart = m.spray { from = 27, to = 35, count = 6, y = -44, angle = 180, spread = 100, speed = 7, size = 1.3 },
+        lips = { m.pop(10, 42), m.sway(12, 42, { sx = 0.7, sy = 1.3 }, 6) },
+        heart = m.spray { from = 13, to = 33, count = 7, y = -104, spread = 60, speed = 5, size = 1.3 },
       },
     },
     -- The crown is the roof of a roundabout, and its horses have been going round for far too long.
