@@ -11,17 +11,19 @@ return object.define {
     play = { near = m.hop(1, 6, 10), far = m.hop(7, 12, 10), sign = m.wave({ r = 14 }, 12), cord = m.wave({ sy = 1.15 }, 6) },
   },
   powers = {
-    -- The posts turn the rope, and the notice skips.
+    -- The notice gets down off the rope on legs of its own, and the posts turn the rope for it to skip.
     object.power {
       name = "Skipping", level = 10, strength = 41, volume = 25, sound = "WHISTLE HOP", strike = 10, length = 50, mood = "laugh",
       play = {
         cord = function(frame)
-          if frame < 5 or frame > 47 then return end
-          local turn = (frame - 5) / 14 * 2 * math.pi
-          return { morph = (1 - math.cos(turn)) / 2, z = math.sin(turn) > 0 and -1 or 1 }
+          if frame < 2 or frame > 50 then return end
+          if frame <= 6 then return { morph = (frame - 2) / 4, z = -1 } end
+          if frame >= 46 then return { morph = 1 - (frame - 46) / 4, z = -1 } end
+          local turn = (frame - 6) / 8
+          return { morph = 1.5 - 0.5 * math.cos(turn * 2 * math.pi), z = (turn % 1 > 0.05 and turn % 1 < 0.6) and 1 or -1 }
         end,
-        sign = { m.hop(12, 40, 62, 2), m.spin(26, 40) },
-        near = m.sway(4, 47, { r = 6 }, 14), far = m.sway(4, 47, { r = -6 }, 14),
+        sign = { m.hop(6, 46, 54, 5), m.spin(22, 30) }, legs = m.show(3, 48),
+        near = m.sway(2, 48, { r = 6 }, 8), far = m.sway(2, 48, { r = -6 }, 8),
       },
     },
     -- Velvet and brass pull themselves together as a doorman, who takes his title literally.
