@@ -16,10 +16,10 @@ return object.define {
       mood = "laugh",
       play = {
         crank = m.sway(2, 40, { sy = -0.6 }, 5),
-        horn = { { 9, r = -18 }, { 12, r = 14, ease = "back" }, { 40 } }, bell = m.sway(9, 38, { s = 1.25 }, 5),
-        record = m.spray { from = 11, to = 31, count = 6, x = 44, y = -100, angle = 70, spread = 30, speed = 13, gravity = 0.6,
+        horn = { { 6, r = -18 }, { 9, r = 14, ease = "back" }, { 40 } }, bell = m.sway(7, 38, { s = 1.25 }, 5),
+        record = m.spray { from = 7, to = 25, count = 7, x = 44, y = -100, angle = 70, spread = 30, speed = 13, gravity = 0.6,
                            spin = 8, life = 17, size = 1.2 },
-        note = m.spray { from = 12, to = 32, count = 6, x = 30, y = -130, angle = 10, spread = 40, speed = 5 },
+        note = m.spray { from = 8, to = 32, count = 6, x = 30, y = -130, angle = 10, spread = 40, speed = 5 },
       },
     },
     -- The horn is a flower, and the flower is hungry.
