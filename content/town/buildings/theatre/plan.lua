@@ -68,7 +68,7 @@ return building.plan {
       "vault", left = 230, right = 1110, floor = 915, height = 400,
       wall = "#2c4a58", pattern = "blocks", boards = "#565a7a",
       lamps = { { 330, -170, 280 }, { 740, -160, 180 } },
-      objects = { { "candles", 85 }, { "organ", 275 }, { "metronome", 520, -70 }, { "harp", 745 } },
+      objects = { { "candles", 85 }, { "organ", 275 }, { "metronome", 520, -70 }, { "harp", 705 } },
       specials = { { "phantom", 419 } },
     },
   },

@@ -19,7 +19,7 @@ return object.define {
       name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62,
       mood = "sly",
       play = {
-        sausage = { { 2, show = true, x = 110, s = 0.2, ease = "snap" }, { 6, s = 1.2, ease = "back" }, { 9, x = 128, r = -10 },
+        sausage = { { 2, show = true, x = 96, s = 0.2, ease = "snap" }, { 6, s = 1.2, ease = "back" }, { 9, x = 106, r = -10 },
                     { 11, x = 62, r = 0, ease = "in" }, { 16, x = 40, ease = "linear" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
         strings = cue.beat(15, 39, { morph = 1 }, 3),
         instrument = { cue.hold(16, 34, { r = -7 }, { r = 6 }), m.shake(16, 34, 1) },
