@@ -25,7 +25,6 @@ return object.define {
         cymbal = { m.pop(24, 53), { { 25, y = -270, s = 1.2 }, { 33, y = -96, ease = "in" },
                                     { 42, x = 60, y = -200, r = 200, ease = "out" },
                                     { 53, x = 130, y = -8, r = 360, ease = "in" }, { 56 } } },
-        ring = m.ripple { from = 8, y = -90, count = 5, every = 6, size = 1.5 },
         star = m.spray { from = 33, y = -100, spread = 100, speed = 11 },
       },
     },
