@@ -21,9 +21,9 @@ return object.define {
       play = withPipes({
         keysTop = m.sway(6, 40, { r = 5, y = 2 }, 6), keysLow = m.sway(6, 40, { r = -5 }, 6),
         pedals = cue.beat(6, 40, { y = -8 }, 4),
-        note = m.spray { from = 5, to = 30, count = 9, y = -220, spread = 80, speed = 6, size = 1.4 },
-      }, function(number) return { m.hop(6 + 3 * number, 18 + 3 * number, 80),
-                                   m.wobble(18 + 3 * number, 47, { sx = 1.3 }) } end),
+        note = m.spray { from = 2, to = 30, count = 9, y = -220, spread = 80, speed = 6, size = 1.4 },
+      }, function(number) return { m.hop(1 + 2 * number, 13 + 2 * number, 70),
+                                   m.wobble(13 + 2 * number, 47, { sx = 1.3 }) } end),
     },
     -- The pipes fan out and blow the lodgers out of them.
     object.power {
@@ -31,7 +31,7 @@ return object.define {
       play = withPipes({
         organ = m.squash(18, 0.12), stops = cue.hold(8, 44, { sx = 1.4 }), keysTop = cue.beat(16, 44, { y = -10 }, 6),
         keysLow = cue.beat(16, 44, { y = 22 }, 6),
-        bat = { m.spray { from = 14, to = 34, count = 14, y = -190, spread = 105, speed = 11, gravity = 0.2, life = 20,
+        bat = { m.spray { from = 9, to = 34, count = 14, y = -190, spread = 105, speed = 11, gravity = 0.2, life = 20,
                           size = 1.4 }, m.wave({ sy = 1.25 }, 4) },
       }, function(number) return cue.hold(18, 42, { r = (number - 4) * 15, sy = 1.2 }, { sx = 1.4, sy = 0.7 }) end),
     },
@@ -46,8 +46,7 @@ return object.define {
                                    { 39, x = 2, y = -160, ease = "linear" }, { 70 } } },
         organ = { { 38 }, { 44, sx = 1.3, sy = 0.85 }, { 47, sx = 0.9, sy = 1.15 }, { 66, rest = true, ease = "elastic" } },
         keysTop = cue.beat(44, 62, { y = -12 }, 4), keysLow = cue.beat(44, 62, { y = 20 }, 4),
-        note = m.spray { from = 43, count = 12, y = -240, spread = 110, speed = 10, life = 20, size = 1.7, spin = 5 },
-        ring = m.ripple { from = 43, y = -170, size = 2.6 },
+        note = m.spray { from = 40, count = 12, y = -240, spread = 110, speed = 10, life = 24, size = 1.7, spin = 5 },
       }, function(number) return { cue.hold(46, 58, { sy = 1.35, r = (number - 4) * 6 }), m.shake(40, 60),
                                    number == 4 and m.hide(6, 45) or nil } end),
     },
