@@ -16,19 +16,19 @@ return object.define {
   powers = {
     -- The flames hop off their wicks as imps, and play leapfrog on the floor.
     object.power {
-      name = "Lights out", level = 5, strength = 36, volume = 22, sound = "WHISTLE HOP", strike = 12, length = 58, mood = "gape",
+      name = "Lights out", level = 5, strength = 36, volume = 22, sound = "WHISTLE HOP", strike = 12, length = 58, mood = "laugh",
       play = {
-        stick = m.squash(12, 0.14), lightLeft = m.hide(12, 53), lightTop = m.hide(12, 53), lightRight = m.hide(12, 53),
+        stick = m.squash(12, 0.14), lightLeft = m.hide(8, 53), lightTop = m.hide(8, 53), lightRight = m.hide(8, 53),
         impLegs = m.wave({ sx = 1.5, sy = 0.8 }, 5),
         imp = m.copies(3, function(number)
-          local wickX, wickY = 38 * (number - 2), number == 2 and -152 or -138
+          local wickX, wickY = 38 * (2 - number), number == 2 and -152 or -138
           local function at(frame, place) return { frame, x = 60 + 64 * (place % 3), y = 0, s = 1, ease = "linear" } end
           local leap = 8 * number + 13
-          return { m.show(12, 53), m.hop(12, 21, 60), m.hop(leap, leap + 8, 90), m.hop(45, 54, 60), m.wave({ skew = 10 }, 6),
-                   { { 1, x = wickX, y = wickY, s = 0.4 }, { 12 }, at(21, 3 - number), at(29, 4 - number), at(37, 5 - number),
+          return { m.show(8, 53), m.hop(8, 19, 70), m.hop(leap, leap + 8, 90), m.hop(45, 54, 60), m.wave({ skew = 10 }, 6),
+                   { { 1, x = wickX, y = wickY, s = 0.4 }, { 8 }, at(19, 3 - number), at(29, 4 - number), at(37, 5 - number),
                      at(45, 6 - number), { 54, x = wickX, y = wickY, s = 0.4, ease = "linear" }, { 58 } } }
         end),
-        puff = m.spray { from = 14, to = 34, count = 6, y = -156, spread = 40, speed = 4, size = 0.6 },
+        puff = m.spray { from = 13, to = 34, count = 6, y = -156, spread = 40, speed = 4, size = 0.6 },
       },
     },
     -- The three flames run together into a very old one, who shakes her stick at the young.
