@@ -13,9 +13,9 @@ return object.define {
       name = "Hair-raising", level = 0, strength = 30, volume = 18, sound = "ELECTRIC JOLT", strike = 13, length = 42,
       mood = "gape",
       play = {
-        hive = { { { 11, sy = 0.6, sx = 1.25 }, { 33 }, { 41, rest = true, ease = "elastic" } }, m.hide(13, 33) },
-        shock = { cue.enter(13, 36, { s = 0.5 }), m.shake(14, 32, 3) }, block = m.hop(13, 25, 18),
-        bolt = m.spray { from = 13, to = 24, count = 7, y = -110, spread = 100, speed = 9, life = 10, aim = true },
+        hive = { { { 7, sy = 0.6, sx = 1.25 }, { 33 }, { 41, rest = true, ease = "elastic" } }, m.hide(8, 33) },
+        shock = { cue.enter(8, 36, { s = 0.5 }), m.shake(10, 32, 3), m.at { s = 0.85 } }, block = m.hop(11, 25, 18),
+        bolt = { m.spray { from = 5, to = 24, count = 7, y = -110, spread = 100, speed = 16, life = 9, aim = true, size = 1.6 }, m.at { z = -1 } },
       },
     },
     -- It is a real one.
