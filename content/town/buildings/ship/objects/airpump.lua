@@ -10,15 +10,15 @@ return object.define {
   powers = {
     -- It runs out of breath, and coughs up what was blocking it.
     object.power {
-      name = "Wheeze", level = 5, strength = 34, volume = 32, sound = "LAMP SNEEZE", strike = 20, length = 50, mood = "gape",
+      name = "Wheeze", level = 5, strength = 34, volume = 32, sound = "LAMP SNEEZE", strike = 20, length = 50, mood = "fierce",
       play = {
         crank = { { 17, r = 200, ease = "out" }, { 20 }, { 40, r = 1080, ease = "out" }, { 50 } }, pump = m.squash(20, 0.14),
         bellows = { { 17, sy = 2, sx = 1.25 }, { 20, sy = 0.4, sx = 1.1, ease = "in" }, { 30 },
                     { 40, rest = true, ease = "back" } },
         gauge = { { 17, y = -38, s = 1.3 }, { 20, y = 23, s = 1, ease = "in" }, { 30 }, { 40, y = 0, ease = "back" } },
         needle = p.drift(2, 17, 20, { r = 140 }), hose = p.hold(19, 38, { r = -100, s = 1.4 }), face = m.squash(20, 0.14),
-        shrimp = { m.at { x = 68, y = -56, s = 1.4 }, m.throw(20, 44, { x = 70, y = 44, height = 140, r = 720 }) },
-        puff = m.spray { from = 20, count = 4, x = 68, y = -56, angle = 60, spread = 35, size = 0.7, life = 9 },
+        shrimp = { m.at { x = 84, y = -62 }, m.throw(20, 44, { x = 70, y = 44, height = 140, r = 720 }) },
+        puff = m.spray { from = 19, count = 6, x = 62, y = -48, angle = 70, spread = 40, size = 1, life = 10 },
       },
     },
     -- It ties its hose into a dog, which bites.
