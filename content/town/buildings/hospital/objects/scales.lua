@@ -7,10 +7,10 @@ return object.define {
   id = 45,
   name = "Weighing machine",
   powers = {
-    -- The slippers of somebody enormous land on it, and get a ticket.
+    -- The empty slippers of somebody enormous land on it, and get a ticket.
     object.power {
       name = "Heavy news", level = 0, strength = 36, volume = 34, sound = "PLUCK BOING", strike = 16, length = 50,
-      mood = "dizzy",
+      mood = "gape",
       play = {
         customer = { m.pop(2, 44), { { 1, y = -70 }, { 4 }, { 9, y = 2, ease = "in" }, { 37 }, { 44, y = -50 } } },
         plate = { { 7 }, { 9, sy = 0.5, sx = 1.15 }, { 38 }, { 44, rest = true, ease = "back" } },
@@ -18,7 +18,7 @@ return object.define {
                  { 38 } },
         needle = { m.spin(6, 16, 3, "in"), m.throw(16, 44, { height = 70, r = 1080 }) },
         head = m.wobble(16, 44, { r = 22 }, 7),
-        ticket = { { 17, show = true, sx = 0.05, z = 1 }, { 23, sx = 1, ease = "out" }, { 42 }, { 47, sx = 0.05, show = false } },
+        ticket = { { 10, show = true, sx = 0.05, z = 1 }, { 16, sx = 1, ease = "out" }, { 42 }, { 47, sx = 0.05, show = false } },
       },
     },
     -- The column is a neck, and the dial a pair of jaws.
