@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- It snaps shut the wrong way, and the legs of its last sitter kick from the top.
     object.power {
-      name = "Fold up", level = 0, strength = 29, volume = 25, sound = "LID SLAM", strike = 12, length = 46, mood = "dizzy",
+      name = "Fold up", level = 0, strength = 29, volume = 25, sound = "LID SLAM", strike = 12, length = 46, mood = "laugh",
       play = {
         all = { m.hop(16, 38, 16, 3), m.sway(14, 40, { r = 9 }, 14) },
         chair = { { 8, sx = 1.2, sy = 0.8 }, { 12, sx = 0.35, sy = 1.2, show = false, ease = "in" }, { 39, show = true },
@@ -18,10 +18,10 @@ return object.define {
         canvas = m.sway(2, 11, { skew = 10 }, 4), cushion = m.hop(38, 46, 20),
         tangle = { m.show(12, 38), m.wobble(12, 26, { sx = 1.25, sy = 0.85 }) }, face = p.drift(8, 12, 38, { x = 16 }),
         shins = p.pair, shin = m.sway(12, 40, { r = 24 }, 5),
-        star = m.spray { from = 12, count = 5, y = -170, spread = 120, speed = 9, spin = 12 },
+        star = m.spray { from = 11, count = 5, y = -170, spread = 120, speed = 9, spin = 12 },
       },
     },
-    -- Flat on the deck, it is a striped crocodile.
+    -- Flat on the deck, it is a striped crocodile, and it has had its last sitter but for a boot.
     object.power {
       name = "Crocodile", level = 50, strength = 71, volume = 55, sound = "DINO BITE", strike = 24, length = 60,
       play = {
@@ -32,7 +32,7 @@ return object.define {
         snout = { { 10 }, { 20, r = -56 }, { 24, r = 0, ease = "in" }, { 32, r = -48 }, { 36, r = 0, ease = "in" },
                   { 42, r = -24 } },
         jaw = { { 10 }, { 20, r = 10 }, { 24, r = 0, ease = "in" }, { 32, r = 10 }, { 36, r = 0, ease = "in" } },
-        feet = m.sway(10, 52, { skew = 26 }, 5), tail = m.sway(8, 53, { r = 12 }, 12),
+        feet = m.sway(10, 52, { skew = 26 }, 5), boot = m.show(24, 52), tail = m.sway(8, 53, { r = 12 }, 12),
       },
     },
   },
