@@ -14,8 +14,8 @@ return object.define {
       play = {
         fish = { { 7, r = -34, x = -14 }, { 12, r = -20, x = -28 }, { 15, r = 32, x = 50, y = 56, ease = "in" }, { 20 },
                  { 28, r = -30, x = 6, y = 10 }, { 38 } },
-        hat = m.pop(3, 43), kebab = m.pop(16, 42), tail = m.sway(2, 42, { r = 18 }, 7), sword = m.wobble(16, 40, { r = 9 }, 4),
-        star = m.spray { from = 15, count = 4, x = 156, y = 86, spread = 120, speed = 6, size = 0.8 },
+        hat = m.pop(3, 43), kebab = m.pop(13, 42), tail = m.sway(2, 42, { r = 18 }, 7), sword = m.wobble(16, 40, { r = 9 }, 4),
+        star = m.spray { from = 14, count = 4, x = 156, y = 86, spread = 120, speed = 6, size = 0.8 },
       },
     },
     -- It turns out to have been a sawfish, with a motor.
@@ -34,13 +34,12 @@ return object.define {
       name = "Filleted", level = 65, strength = 82, volume = 63, sound = "QUICK BONE CHOMP", strike = 18, length = 68,
       mood = "laugh",
       play = {
-        fish = { { 14, x = -10 }, { 26, x = 130, y = 70, r = 14, s = 1.25 }, { 31, sx = -1, r = 0 }, { 46, x = -130, y = 40 },
-                 { 51, sx = 1 }, { 60, rest = true } },
-        skin = { { 6 }, { 12, sy = 1.3 }, { 17, y = -70, r = -40, s = 0.1, show = false, ease = "in" },
+        fish = { { 11, x = -10 }, { 18, x = 110, y = 46, r = 14, s = 1.25, ease = "out" }, { 26, x = 130, y = 70 },
+                 { 31, sx = -1, r = 0 }, { 46, x = -130, y = 40 }, { 51, sx = 1 }, { 60, rest = true } },
+        skin = { { 4 }, { 9, sy = 1.3 }, { 13, y = -70, r = -40, s = 0.1, show = false, ease = "in" },
                  { 57, rest = true, s = 0.2, ease = "snap" }, { 63, s = 1, ease = "back" } },
-        bones = { m.show(12, 62), m.sway(16, 58, { skew = 14 }, 8) }, tail = m.sway(16, 58, { r = 26 }, 8),
+        bones = { m.show(9, 62), m.sway(16, 58, { skew = 14 }, 8) }, tail = m.sway(16, 58, { r = 26 }, 8),
         jaw = m.sway(16, 58, { r = 26, y = 4 }, 6),
-        sparkle = m.spray { from = 16, count = 7, x = -20, y = -50, spread = 130, speed = 7 },
       },
     },
   },
