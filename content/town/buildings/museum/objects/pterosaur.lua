@@ -38,7 +38,6 @@ return object.define {
         head = m.hide(15, 41),
         wire = { { 11, sy = 0.8 }, { 18, sy = 1.7, ease = "in" }, { 38 }, { 50, sy = 1 } },
         leftWing = flapping(1, 2, 52, 7), rightWing = flapping(-1, 2, 52, 7),
-        ring = m.ripple { from = 18, y = 470, size = 1.4, every = 6 },
       },
     },
   },
