@@ -11,7 +11,7 @@ local function attracted(count, first, seed)
     local side, at, chance = (n + seed) % 2 * 2 - 1, first + 3 * n, m.noise(n, seed)
     return { m.pop(at - 7, 54),
              { { at - 7, x = 260 * side, y = -40 - 150 * chance, ease = "snap" },
-               { at, x = (52 + 26 * chance) * side, y = -160 - 22 * n, r = (50 + 60 * chance) * side, ease = "in" }, { 42 },
+               { at, x = (72 + 18 * chance) * side, y = -160 - 22 * n, r = -(40 + 50 * chance) * side, ease = "in" }, { 42 },
                { 50, x = (70 + 60 * chance) * side, y = -10, r = 90 * side, ease = "bounce" }, { 54 } } }
   end)
 end
@@ -37,12 +37,12 @@ return object.define {
     -- It turns magnet, and collects spoons, keys and more than it bargained for.
     object.power {
       name = "Attraction", level = 30, strength = 60, volume = 52,
-      sound = "CLANKY METAL RATTLE", strike = 13, length = 58, mood = "dizzy",
+      sound = "CLANKY METAL RATTLE", strike = 13, length = 58, mood = "sly",
       play = {
         lever = THROWN, prongs = { { 5 }, { 9, s = 0.2 }, { 51 }, { 56, s = 1, ease = "back" } }, magnet = m.pop(7, 53),
         column = { m.shake(10, 30), { { 31 }, { 33, sy = 0.72, sx = 1.2, ease = "out" }, { 42, sy = 0.85, sx = 1 },
                                       { 48, rest = true } } },
-        ring = m.ripple { from = 9, y = -210, count = 4, every = 5, size = 1.2 },
+        face = { { 33, mood = "dizzy" } },
         spoon = attracted(4, 10, 0), key = attracted(3, 12, 1),
         anvil = { m.pop(24, 55), { { 24, x = 280, y = -60, r = 90, ease = "snap" }, { 31, x = 0, y = -258, r = 0, ease = "in" },
                                    { 33, y = -210, ease = "out" }, { 42, y = -234 }, { 50, x = -110, y = -22, ease = "bounce" },
