@@ -15,17 +15,17 @@ return object.define {
       play = {
         dial = { { 5, r = 140 }, { 9, r = -90 }, { 12, r = 0 } }, handle = m.spin(12, 40, 3),
         box = { m.squash(13, 0.1), m.shake(14, 36) },
-        alarm = m.pop(12, 40), beams = m.wave({ sx = 0.3, r = 16 }, 7),
+        alarm = m.pop(12, 40), beams = m.wave({ s = 1.2 }, 4),
       },
     },
     -- The savings get out and stampede.
     object.power {
-      name = "Bank run", level = 25, strength = 56, volume = 46, sound = "CLICKY BOUNCE", strike = 13, length = 56, mood = "sad",
+      name = "Bank run", level = 25, strength = 56, volume = 46, sound = "CLICKY BOUNCE", strike = 13, length = 56, mood = "laugh",
       play = {
-        handle = m.spin(2, 11), box = m.sway(2, 12, { sx = 1.1, sy = 0.94 }, 4),
-        door = { { 11 }, { 15, sx = OPEN, ease = "back" }, { 46 }, { 51, sx = 1, ease = "bounce" } },
+        handle = m.spin(1, 7), box = m.sway(1, 9, { sx = 1.1, sy = 0.94 }, 4),
+        door = { { 7 }, { 11, sx = OPEN, ease = "back" }, { 46 }, { 51, sx = 1, ease = "bounce" } },
         pig = m.copies(5, function(n)
-          local start, side = 8 + 5 * n, n % 2 * 2 - 1
+          local start, side = 3 + 5 * n, n % 2 * 2 - 1
           return { m.pop(start, start + 21), m.hop(start, start + 21, 36, 3),
                    { { start, x = -30, y = -22, sx = side, ease = "snap" },
                      { start + 21, x = -30 + 210 * side, y = 0, ease = "linear" } } }
