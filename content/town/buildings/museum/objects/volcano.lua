@@ -3,16 +3,16 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
-local HICCUPS = { 10, 19, 28 }
+local HICCUPS = { 7, 17, 27 }
 
 --- A cottage jumps off the board, runs `distance` and creeps home by frame `home`.
 local function fleeing(distance, home)
-  return { { { 10 }, { 14, x = distance / 4, y = -30, s = 1.6, ease = "out" }, { 18, x = distance / 2, y = 12, ease = "in" },
-             { 28, x = distance }, { home - 12 }, { home - 4, x = distance / 4 }, { home, rest = true } },
-           m.sway(18, home - 4, { r = 12 }, 4) }
+  return { { { 6 }, { 10, x = distance / 4, y = -30, s = 1.6, ease = "out" }, { 14, x = distance / 2, y = 12, ease = "in" },
+             { 24, x = distance }, { home - 12 }, { home - 4, x = distance / 4 }, { home, rest = true } },
+           m.sway(14, home - 4, { r = 12 }, 4) }
 end
 
-local function running(home) return { m.show(11, home - 2), m.at { sx = 0.7 }, m.wave({ sx = 0.4, skew = 20 }, 4) } end
+local function running(home) return { m.show(7, home - 2), m.at { sx = 0.7 }, m.wave({ sx = 0.4, skew = 20 }, 4) } end
 
 return object.define {
   id = 33,
@@ -25,10 +25,13 @@ return object.define {
       name = "Evacuation", level = 5, strength = 37, volume = 22,
       sound = "STEAM HISS PUFF", strike = 10, length = 54, mood = "gape",
       play = {
-        cone = { m.squash(HICCUPS[1], 0.3), m.sway(15, 34, { sy = 1.25, sx = 0.85 }, 9, 0.75) },
+        cone = { m.squash(HICCUPS[1], 0.3), m.sway(12, 34, { sy = 1.25, sx = 0.85 }, 9, 0.75) },
         smokeRing = m.copies(#HICCUPS, function(n)
           local at = HICCUPS[n]
-          return { m.pop(at, at + 22), { { at, s = 0.4 }, { at + 22, y = -130, s = 1.35, r = n % 2 * 24 - 12, ease = "out" } } }
+          return { m.pop(at, at + 22), { { at, s = 0.6 }, { at + 22, y = -130, s = 1.35, r = n % 2 * 24 - 12, ease = "out" } } }
+        end),
+        puff = m.copies(#HICCUPS, function(n)
+          return m.spray { from = HICCUPS[n], count = 3, y = -120, spread = 70, speed = 3, life = 10, size = 0.8, seed = n }
         end),
         west = fleeing(-100, 52), east = fleeing(100, 52), westLegs = running(52), eastLegs = running(52),
       },
