@@ -13,12 +13,13 @@ return object.define {
     object.power {
       name = "Rib tickler", level = 0, strength = 34, volume = 30, sound = "XYLOPHONE", strike = 9, length = 46, mood = "laugh",
       play = {
-        mallet = { m.pop(2, 41), m.sway(5, 38, { r = 24 }, 4.5), m.sway(5, 38, { x = 18, y = -10 }, 14) },
+        mallet = { m.pop(2, 41), m.sway(5, 38, { r = 22 }, 4.5) },
         rib = struck(0), rib2 = struck(0.33), rib3 = struck(0.66),
         tail = m.sway(8, 42, { r = 16 }, 10), tip = m.sway(8, 42, { r = 30 }, 10, -0.2),
         skull = { { 10, r = -22 }, { 36 } }, jaw = { { { 10, r = 16 }, { 36 } }, m.sway(10, 38, { r = 10 }, 5) },
-        arm = m.sway(8, 40, { r = 30 }, 5),
-        note = m.spray { from = 9, to = 30, count = 6, x = -10, y = -190, angle = -30, spread = 30, speed = 6, life = 15 },
+        arm = m.sway(6, 40, { r = 12 }, 14),
+        note = m.spray { from = 5, to = 30, count = 6, x = -10, y = -190, angle = -30, spread = 30, speed = 6, life = 15,
+                         size = 1.4 },
       },
     },
     -- The skull goes hunting without the rest.
