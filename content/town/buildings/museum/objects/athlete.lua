@@ -11,12 +11,12 @@ return object.define {
     object.power {
       name = "Extra topping", level = 15, strength = 48, volume = 43, sound = "ZIP FLIP", strike = 11, length = 56, mood = "laugh",
       play = {
-        trunk = { { 8, r = -22 }, { 11, r = 14, ease = "in" }, { 18, r = 0 } }, man = m.wobble(29, 44, { sy = 0.8 }, 8),
-        arm = { { 8, r = -60 }, { 11, r = 30, ease = "in" }, { 28 }, { 31, r = -100 }, { 48 } },
-        otherArm = m.sway(30, 50, { r = 40 }, 5), head = { { 11 }, { 15, r = -34 }, { 27 }, { 30, r = 0 } },
-        discus = { { 8, x = -32, y = 70, r = -50 }, { 12, x = 54, y = -50, r = 0, s = 1.4, ease = "in" }, { 13, s = 0 },
+        trunk = { { 5, r = -22 }, { 8, r = 14, ease = "in" }, { 16, r = 0 } }, man = m.wobble(29, 44, { sy = 0.8 }, 8),
+        arm = { { 5, r = -60 }, { 8, r = 30, ease = "in" }, { 28 }, { 31, r = -100 }, { 48 } },
+        otherArm = m.sway(30, 50, { r = 40 }, 5), head = { { 8 }, { 12, r = -34 }, { 27 }, { 30, r = 0 } },
+        discus = { { 5, x = -32, y = 70, r = -50 }, { 9, x = 54, y = -50, r = 0, s = 1.4, ease = "in" }, { 10, s = 0 },
                    { 49, x = 0, y = 0 }, { 55, s = 1, ease = "back" } },
-        pizza = { { { 12, show = true, s = 0.6, ease = "snap" }, { 21, s = 1.15, y = -38, ease = "out" }, { 24 },
+        pizza = { { { 9, show = true, s = 0.7, ease = "snap" }, { 19, s = 1.15, y = -38, ease = "out" }, { 24 },
                     { 29, y = 24, s = 1, show = false, ease = "in" } }, m.wave({ r = 9 }, 6) },
         toppings = m.wave({ x = 12 }, 4),
         drape = { { { 29, show = true, sy = 0.4, sx = 1.2, ease = "snap" }, { 34, sy = 1, sx = 1, ease = "back" }, { 49 },
