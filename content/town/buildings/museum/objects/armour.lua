@@ -33,9 +33,9 @@ return object.define {
     object.power {
       name = "Bats inside", level = 0, strength = 34, volume = 28, sound = "BAT ATTACK", strike = 12, length = 46, mood = "gape",
       play = {
-        helmet = m.shake(2, 12, 3),
-        visor = { { 9 }, { 12, y = -10, sy = 0.35, ease = "back" }, { 36 }, { 39, rest = true, ease = "bounce" } },
-        bat = m.spray { from = 9, to = 26, count = 9, y = -154, spread = 110, speed = 7, life = 18, size = 1.3 },
+        helmet = m.shake(2, 9, 3),
+        visor = { { 6 }, { 9, y = -10, sy = 0.35, ease = "back" }, { 36 }, { 39, rest = true, ease = "bounce" } },
+        bat = m.spray { from = 7, to = 26, count = 9, y = -154, spread = 110, speed = 10, life = 18, size = 1.5 },
         wings = m.wave({ sy = 1.7 }, 4),
         leftArm = m.sway(12, 40, { r = 50 }, 7), plume = m.wobble(12, 44, { r = 24 }),
       },
