@@ -17,10 +17,10 @@ return object.define {
       name = "Paperwork", level = 10, strength = 41, volume = 41, sound = "DRAWERS OPEN SLAM", strike = 8, length = 50,
       mood = "laugh",
       play = {
-        top = slamming(1, 6), middle = slamming(-1, 10), bottom = slamming(1, 14),
-        case = m.sway(6, 42, { skew = 5 }, 12), lid = m.hop(8, 40, 12, 4),
-        paper = m.spray { from = 6, to = 30, count = 18, y = -110, spread = 100, speed = 10, gravity = 0.6, spin = 18,
-                          life = 19 },
+        top = slamming(1, 4), middle = slamming(-1, 8), bottom = slamming(1, 12),
+        case = m.sway(4, 42, { skew = 5 }, 12), lid = m.hop(6, 40, 12, 4),
+        paper = m.spray { from = 4, to = 30, count = 18, y = -118, spread = 100, speed = 11, gravity = 0.6, spin = 18,
+                          life = 19, size = 1.3 },
       },
     },
     -- A detective was filed on ice with his case. He thaws, follows the footprints, and finds who is haunting the cabinet.
