@@ -29,7 +29,7 @@ return object.define {
         all = { m.hop(18, 54, 56, 3),
                 { { 8 }, { 12, y = -30 }, { 16, y = -14, sy = 0.8 }, { 18, sy = 1 }, { 30, x = 150, y = 30, ease = "linear" },
                   { 41, x = 260, ease = "linear" }, { 43, sx = -1 }, { 54, x = 0, y = -20, ease = "linear" }, { 57, sx = 1 } } },
-        ticket = m.spray { from = 18, to = 42, count = 12, x = 100, y = -90, spread = 100, speed = 9, gravity = 0.5, spin = 24,
+        ticket = m.spray { from = 15, to = 42, count = 12, x = 100, y = -90, spread = 100, speed = 9, gravity = 0.5, spin = 24,
                            life = 18 },
       },
     },
