@@ -13,14 +13,14 @@ return object.define {
       name = "One too many", level = 16, strength = 45, volume = 45, sound = "CORK POP", strike = 13, length = 56, mood = "dizzy",
       play = {
         bottle = { m.shake(2, 12, 3), m.hop(13, 43, 22, 3), m.sway(13, 52, { r = 22 }, 20) },
-        cork = { m.hop(13, 48, 110), m.spin(13, 48, 3, "linear") }, partyHat = m.pop(14, 52),
+        cork = { m.hop(10, 46, 110), m.spin(10, 46, 3, "linear") }, partyHat = m.pop(12, 52),
         all = m.sway(13, 54, { x = 26, skew = -16 }, 20),
         hiccup = m.copies(3, function(number)
-          local from = 3 + 10 * number
+          local from = 5 + 9 * number
           return { m.pop(from, from + 22), { { 1, x = 20, y = -160, s = 0.8 + 0.15 * number }, { from },
                                              { from + 22, x = 80 * (number % 3) - 90, y = -210, ease = "out" }, { 56 } } }
         end),
-        bubble = m.spray { from = 13, to = 38, count = 14, x = 22, y = -134, spread = 70, speed = 7, gravity = 0.2 },
+        bubble = m.spray { from = 10, to = 38, count = 14, x = 22, y = -134, spread = 70, speed = 7, gravity = 0.2 },
       },
     },
     -- The bottle grows fins and loops the loop.
@@ -36,7 +36,7 @@ return object.define {
                      return { x = 90 * (1 - math.cos(turn)), y = -60 * math.sin(turn), r = math.deg(turn) }
                    end },
         ice = m.spray { from = 15, y = -56, speed = 11, spread = 80, gravity = 1.3, life = 22, spin = 20, floor = 76 },
-        puff = m.spray { from = 9, to = 20, y = -56, spread = 100, speed = 6 },
+        puff = m.spray { from = 9, to = 20, count = 5, y = -62, spread = 80, speed = 7, size = 0.8 },
       },
     },
   },
