@@ -11,13 +11,13 @@ return object.define {
     -- A glove draws the strings like a bow and lets go.
     object.power {
       name = "Highly strung", level = 0, strength = 32, volume = 32, sound = "PLUCK BOING", strike = 18, length = 48,
-      mood = "dizzy",
+      mood = "squint",
       play = {
-        finger = { m.pop(2, 24), { { 6, x = -12 }, { 17, x = 76 }, { 24, x = 100, y = -20, r = 30 }, { 48 } } },
-        strings = { { 6 }, { 17, morph = 1 }, { 18, morph = 2, ease = "snap" }, { 20, morph = 1 }, { 22, morph = 2 },
-                    { 24, morph = 1 }, { 26, morph = 2 }, { 28, morph = 1 }, { 33, morph = 0 } },
-        fiddle = { { { 6 }, { 17, skew = 12, sy = 0.92 }, { 19, skew = 0, sy = 1 } }, m.wobble(18, 46, { skew = -18 }, 7) },
-        neck = { { { 6 }, { 17, r = 50 }, { 19, r = 0 } }, m.wobble(18, 46, { r = -44 }, 5) },
+        finger = { m.pop(2, 25), { { 6, x = -12 }, { 18, x = 76 }, { 25, x = 100, y = -20, r = 30 }, { 48 } } },
+        strings = { { 6 }, { 18, morph = 1 }, { 19, morph = 2, ease = "snap" }, { 21, morph = 1 }, { 23, morph = 2 },
+                    { 25, morph = 1 }, { 27, morph = 2 }, { 29, morph = 1 }, { 34, morph = 0 } },
+        fiddle = { { { 6 }, { 18, skew = 12, sy = 0.92 }, { 20, skew = 0, sy = 1 } }, m.wobble(19, 46, { skew = -18 }, 7) },
+        neck = { { { 6 }, { 18, r = 50 }, { 20, r = 0 } }, m.wobble(19, 46, { r = -44 }, 5) },
         note = m.spray { from = 14, to = 22, count = 5, x = -20, y = -100, angle = -70, spread = 30, speed = 10, size = 1.8,
                          spin = 6 },
       },
@@ -34,7 +34,7 @@ return object.define {
         player = { cue.enter(15, 58, { s = 0.6 }), cue.hold(20, 48, { x = 44, y = 20, s = 1.2 }),
                    m.sway(22, 52, { r = 9 }, 16) },
         bowArm = m.sway(20, 54, { x = 16, r = 10 }, 5), skull = m.sway(20, 54, { r = 18 }, 10),
-        note = m.spray { from = 20, to = 46, x = 60, y = -110, angle = 50, spread = 30, speed = 7 },
+        note = m.spray { from = 15, to = 46, x = 60, y = -110, angle = 50, spread = 30, speed = 7 },
       },
     },
   },
