@@ -13,8 +13,8 @@ return object.define {
       name = "Bored stiff", level = 0, strength = 31, volume = 27, sound = "DARK GHOST BREATH", strike = 16, length = 54,
       mood = "squint",
       play = {
-        moon = { { { 10, r = -12 }, { 18, r = 62, y = 44, ease = "back" }, { 44 } }, m.sway(18, 44, { s = 1.1 }, 13) },
-        face = { { 10, r = 12 }, { 18, r = -62, ease = "back" }, { 44 } },
+        moon = { { { 10, r = -12 }, { 18, r = 30, y = 44, ease = "back" }, { 44 } }, m.sway(18, 44, { s = 1.1 }, 13) },
+        face = { { 10, r = 12 }, { 18, r = -30, ease = "back" }, { 44 } },
         wire = { { 10 }, { 18, sy = 5.4, ease = "back" }, { 44 } }, nightcap = cue.beat(18, 44, { y = -44, r = -20 }, 13),
         snore = m.spray { from = 8, to = 32, count = 4, x = -20, y = -70, angle = -40, spread = 12, speed = 7, life = 18,
                           size = 1.5 },
@@ -27,7 +27,7 @@ return object.define {
         crescent = m.hide(8, 53), cheese = { m.show(8, 53), m.shake(18, 48, 2) }, face = cue.hold(6, 50, { x = -4, y = 22 }),
         moon = { { 5, sx = 0.05 }, { 8 }, { 12, sx = 1, ease = "back" }, { 22 }, { 48, s = 0.7 }, { 52, sx = 0.05 }, { 54 },
                  { 59, rest = true, ease = "back" } },
-        wire = { { 22 }, { 48, sy = 1.9 }, { 54 } },
+        wire = { m.hide(8, 47), { { 22 }, { 48, sy = 1.9 }, { 54 } } },
         mouse = m.copies(5, function(number)
           local angle = number * 72 - 60
           local function at(frame, radius)
@@ -38,7 +38,8 @@ return object.define {
           return { m.pop(9 + number, 56), m.shake(16, 48, 3), cue.hold(40, 56, { s = 1.3 }),
                    { at(1, 220), { 10 }, at(16, 100), at(48, 84), at(56, 200), { 60 } } }
         end),
-        crumb = m.spray { from = 16, to = 42, count = 18, y = -50, spread = 150, speed = 8, gravity = 0.9, life = 17, spin = 20 },
+        crumb = { m.spray { from = 12, to = 42, count = 18, y = -50, spread = 150, speed = 8, gravity = 0.9, life = 17, spin = 20 },
+                  m.at { z = -1 } },
       },
     },
     -- It waxes full, comes down, swallows the actor and spits out his costume.
