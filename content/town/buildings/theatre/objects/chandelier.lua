@@ -23,7 +23,7 @@ return object.define {
         lamp = cue.hold(15, 38, { y = -8, sy = 1.06 }, { sy = 0.9 }), prisms = m.hide(13, 44),
         dart = m.spray { from = 12, to = 30, count = 14, y = 160, angle = 180, spread = 95, speed = 11, gravity = 0.7,
                          life = 18, aim = true },
-        sparkle = m.orbit { from = 14, to = 46, count = 5, y = 140, rx = 120, period = 12 },
+        sparkle = m.orbit { from = 17, to = 46, count = 5, y = 140, rx = 120, period = 12 },
       },
     },
     -- It lets itself down on its chain as a brass spider.
