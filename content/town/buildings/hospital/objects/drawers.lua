@@ -7,13 +7,14 @@ return object.define {
   id = 69,
   name = "Cold drawers",
   powers = {
-    -- The doors bang in turn, breathing frost.
+    -- The doors bang in turn, breathing frost, and a guest's feet look out of the first.
     object.power {
       name = "Knock knock", level = 0, strength = 36, volume = 36, sound = "DRAWERS OPEN SLAM", strike = 8, length = 46,
       mood = "gape",
       play = {
-        first = { { 7 }, { 11, sx = -0.9 }, { 14, sx = 1, ease = "in" }, { 31 }, { 35, sx = -0.9 },
+        first = { { 3 }, { 7, sx = -0.9, ease = "out" }, { 11 }, { 14, sx = 1, ease = "in" }, { 31 }, { 35, sx = -0.9 },
                   { 40, sx = 1, ease = "in" } },
+        feet = { m.pop(4, 13), m.at { x = -33, y = -95, s = 0.85 } },
         second = { { 13 }, { 17, sx = -0.9 }, { 20, sx = 1, ease = "in" }, { 31 }, { 35, sx = -0.9 },
                    { 40, sx = 1, ease = "in" } },
         third = { { 19 }, { 23, sx = -0.9 }, { 26, sx = 1, ease = "in" }, { 31 }, { 35, sx = -0.9 },
@@ -34,7 +35,7 @@ return object.define {
         third = { { 8 }, { 12, sx = -0.7 }, { 51 }, { 55, sx = 1 } },
         fourth = { { 8 }, { 12, sx = -0.7 }, { 51 }, { 55, sx = 1 } },
         feet = m.copies(4, function(n)
-          return { m.pop(11 + n, 52), m.at { x = n % 2 * -66 + 33, y = n > 2 and -43 or -95, s = 0.85 },
+          return { m.pop(7 + n, 52), m.at { x = n % 2 * -66 + 33, y = n > 2 and -43 or -95, s = 0.85 },
                    m.sway(14, 50, { r = n > 2 and 26 or -26, s = 1.15 }, 10) }
         end),
         all = m.shake(2, 9),
