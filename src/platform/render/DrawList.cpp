@@ -32,6 +32,18 @@ DrawList::Vertex cutCorner(DrawList::Vertex corner, const DrawList::Vertex& firs
     return corner;
 }
 
+/// Whether the corners make an upright rectangle, in the order top left, top right, bottom left, bottom
+/// right, whichever way it is flipped.
+bool isUpright(const DrawList::Vertex* corners) {
+    return corners[0].y == corners[1].y && corners[0].x == corners[2].x && corners[3].y == corners[2].y &&
+           corners[3].x == corners[1].x;
+}
+
+/// Width times height, which is the area of an upright quad.
+float cornerArea(const DrawList::Vertex* corners) {
+    return std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y));
+}
+
 Colour faded(Colour tint, float alpha) {
     const auto fade = [alpha](std::uint8_t channel) {
         return static_cast<std::uint8_t>(channel * alpha + 0.5f);
@@ -52,88 +64,121 @@ void DrawList::begin(int width, int height, Colour background) {
     _occlusion.clear();
     _vertices.clear();
     _vertices.reserve(INITIAL_QUADS * VERTICES_PER_QUAD);
-    _runQuads = 0;
-    _runArea = 0;
-    _splitsLeft = MAX_OPAQUE_SPLITS;
-    _batches.clear();
     _batches.reserve(INITIAL_BATCHES);
+    restartBatches();
 }
 
 void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
     if (quad.page->released())
         return;
 
-    // Each corner is mapped on its own, so that quads which share an edge share it exactly.
+    // Each corner is mapped on its own, so that quads which share an edge share it exactly. An upright
+    // transform, as most are, maps each edge alone, to where the whole matrix would take it.
+    const Colour tint = alpha < 1 ? faded(quad.tint, alpha) : quad.tint;
     const Quad::Edges& place = quad.place;
-    const Point corners[VERTICES_PER_QUAD] = {
-        transform.apply({place.left, place.top}), transform.apply({place.right, place.top}),
-        transform.apply({place.left, place.bottom}), transform.apply({place.right, place.bottom})};
-    const auto [a, b, c, d] = corners;
-    const double left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), 0.0);
-    const double top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), 0.0);
-    const double right = std::min<double>(std::max(std::max(a.x, b.x), std::max(c.x, d.x)), _width);
-    const double bottom = std::min<double>(std::max(std::max(a.y, b.y), std::max(c.y, d.y)), _height);
+    const Quad::Edges& source = quad.source;
+    Corners corners;
+    double left, top, right, bottom;
+    bool upright;
+    if (transform.b == 0 && transform.c == 0) {
+        const double x0 = transform.a * place.left + transform.tx,
+                     x1 = transform.a * place.right + transform.tx;
+        const double y0 = transform.d * place.top + transform.ty,
+                     y1 = transform.d * place.bottom + transform.ty;
+        const auto fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
+        const auto fy0 = static_cast<float>(y0), fy1 = static_cast<float>(y1);
+        corners = {Vertex{fx0, fy0, source.left, source.top, tint},
+                   Vertex{fx1, fy0, source.right, source.top, tint},
+                   Vertex{fx0, fy1, source.left, source.bottom, tint},
+                   Vertex{fx1, fy1, source.right, source.bottom, tint}};
+        left = std::max(std::min(x0, x1), 0.0);
+        top = std::max(std::min(y0, y1), 0.0);
+        right = std::min<double>(std::max(x0, x1), _width);
+        bottom = std::min<double>(std::max(y0, y1), _height);
+        upright = true;
+    } else {
+        const Point a = transform.apply({place.left, place.top}),
+                    b = transform.apply({place.right, place.top});
+        const Point c = transform.apply({place.left, place.bottom}),
+                    d = transform.apply({place.right, place.bottom});
+        const auto vertex = [tint](Point at, float u, float v) {
+            return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), u, v, tint};
+        };
+        corners = {vertex(a, source.left, source.top), vertex(b, source.right, source.top),
+                   vertex(c, source.left, source.bottom), vertex(d, source.right, source.bottom)};
+        left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), 0.0);
+        top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), 0.0);
+        right = std::min<double>(std::max(std::max(a.x, b.x), std::max(c.x, d.x)), _width);
+        bottom = std::min<double>(std::max(std::max(a.y, b.y), std::max(c.y, d.y)), _height);
+        upright = isUpright(corners.data()); // A turn may still leave the corners in line.
+    }
     if (!(left < right && top < bottom)) // Also drops a transform that is not a number.
         return;
 
-    const Colour tint = alpha < 1 ? faded(quad.tint, alpha) : quad.tint;
-    const auto vertex = [tint](Point at, float u, float v) {
-        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), u, v, tint};
-    };
-    const Quad::Edges& source = quad.source;
+    _added.insert(_added.end(), corners.begin(), corners.end());
     const auto area = static_cast<float>((right - left) * (bottom - top));
-    const Corners added = {vertex(a, source.left, source.top), vertex(b, source.right, source.top),
-                           vertex(c, source.left, source.bottom), vertex(d, source.right, source.bottom)};
-    _added.insert(_added.end(), added.begin(), added.end());
     const Entry& entry = _entries.emplace_back(
         Entry{.page = quad.page,
               .area = area,
+              .cornerArea = cornerArea(corners.data()),
               .opaque = quad.opaque && tint.a == 255,
               .blended = quad.blendMode == BlendMode::Normal,
+              .upright = upright,
               .isPanel = area >= MIN_PANEL_AREA && transform.b == 0 && transform.c == 0});
     if (entry.isPanel && (entry.opaque || !entry.blended))
-        _occlusion.cover(pixelsOf(added, -EDGE_DOUBT), _entries.size() - 1);
+        _occlusion.cover(pixelsOf(corners.data(), -EDGE_DOUBT), _entries.size() - 1);
+
+    // Until a quad can hide others, each goes in whole and in its place, and is batched as it comes.
+    if (_occlusion.empty())
+        batch(entry, entry.isPanel ? static_cast<float>(pixelsOf(corners.data(), EDGE_DOUBT).area()) : area,
+              entry.cornerArea, entry.upright);
 }
 
 void DrawList::end() {
-    // When no quad hides another, each goes in whole and in its place, so the corners as added are the list's
-    // as they stand, and only the batches are left to find.
-    const bool inPlace = _occlusion.empty();
-    if (inPlace)
+    if (_occlusion.empty()) {
+        // The corners as added are the list's as they stand.
         _vertices.swap(_added);
-    const std::vector<Vertex>& added = inPlace ? _vertices : _added;
-    for (std::size_t index = 0; index < _entries.size(); ++index) {
-        const Entry& entry = _entries[index];
-        const auto first = added.begin() + static_cast<std::ptrdiff_t>(index * VERTICES_PER_QUAD);
-        if (!entry.isPanel) {
-            batch(entry, entry.area);
-            if (!inPlace)
-                _vertices.insert(_vertices.end(), first, first + VERTICES_PER_QUAD);
-            continue;
-        }
-        Corners whole;
-        std::copy_n(first, VERTICES_PER_QUAD, whole.begin());
-        const PixelBox wholeBox = pixelsOf(whole, EDGE_DOUBT);
-        for (const PixelBox& part : _occlusion.visibleParts(wholeBox, index)) {
-            batch(entry, static_cast<float>((part.right - part.left) * (part.bottom - part.top)));
-            if (inPlace)
-                continue; // Then the part is the whole quad.
-            Corners corners = whole;
-            if (part != wholeBox) {
-                for (Vertex& corner : corners)
-                    corner = cutCorner(corner, whole.front(), whole.back(), part);
-            }
-            _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-        }
+    } else {
+        restartBatches();
+        for (std::size_t index = 0; index < _entries.size(); ++index)
+            place(_entries[index], index);
     }
     _entries.clear();
     _added.clear();
     endOpaqueRun(true);
 }
 
-PixelBox DrawList::pixelsOf(const Corners& corners, float slack) const {
-    const auto [left, right] = std::minmax(corners.front().x, corners.back().x);
-    const auto [top, bottom] = std::minmax(corners.front().y, corners.back().y);
+void DrawList::place(const Entry& entry, std::size_t index) {
+    const auto first = _added.begin() + static_cast<std::ptrdiff_t>(index * VERTICES_PER_QUAD);
+    if (!entry.isPanel) {
+        batch(entry, entry.area, entry.cornerArea, entry.upright);
+        _vertices.insert(_vertices.end(), first, first + VERTICES_PER_QUAD);
+        return;
+    }
+    Corners whole;
+    std::copy_n(first, VERTICES_PER_QUAD, whole.begin());
+    const PixelBox wholeBox = pixelsOf(whole.data(), EDGE_DOUBT);
+    for (const PixelBox& part : _occlusion.visibleParts(wholeBox, index)) {
+        Corners corners = whole;
+        if (part != wholeBox) {
+            for (Vertex& corner : corners)
+                corner = cutCorner(corner, whole.front(), whole.back(), part);
+        }
+        batch(entry, static_cast<float>(part.area()), cornerArea(corners.data()), isUpright(corners.data()));
+        _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    }
+}
+
+void DrawList::restartBatches() {
+    _batches.clear();
+    _runQuads = 0;
+    _runArea = 0;
+    _splitsLeft = MAX_OPAQUE_SPLITS;
+}
+
+PixelBox DrawList::pixelsOf(const Vertex* corners, float slack) const {
+    const auto [left, right] = std::minmax(corners[0].x, corners[VERTICES_PER_QUAD - 1].x);
+    const auto [top, bottom] = std::minmax(corners[0].y, corners[VERTICES_PER_QUAD - 1].y);
     const auto edge = [](float place, int limit) {
         return static_cast<int>(std::lround(std::clamp<float>(place, 0, limit)));
     };
@@ -141,17 +186,26 @@ PixelBox DrawList::pixelsOf(const Corners& corners, float slack) const {
             edge(bottom + slack, _height)};
 }
 
-void DrawList::batch(const Entry& entry, float area) {
+void DrawList::batch(const Entry& entry, float area, float cornerArea, bool upright) {
     if (!entry.opaque && _runQuads > 0)
         endOpaqueRun(_batches.back().page.get() != entry.page);
     if (_batches.empty() || _batches.back().page.get() != entry.page ||
         (_batches.back().blended != entry.blended && !(entry.opaque && entry.blended)))
         startBatch(*entry.page, entry.blended);
-    if (entry.opaque && _batches.back().blended) {
+    Batch& last = _batches.back();
+    if (entry.opaque && last.blended) {
+        if (_runQuads == 0) {
+            _beforeRun = {last.upright, last.area};
+            _run = {};
+        }
         ++_runQuads;
         _runArea += area;
+        _run.upright = _run.upright && upright;
+        _run.area += cornerArea;
     }
-    ++_batches.back().quadCount;
+    ++last.quadCount;
+    last.upright = last.upright && upright;
+    last.area += cornerArea;
 }
 
 void DrawList::startBatch(TexturePage& page, bool blended) {
@@ -174,7 +228,10 @@ void DrawList::endOpaqueRun(bool batchEnds) {
             batch.blended = false;
         } else {
             batch.quadCount -= _runQuads;
-            _batches.push_back({batch.page, false, batch.firstQuad + batch.quadCount, _runQuads});
+            batch.upright = _beforeRun.upright;
+            batch.area = _beforeRun.area;
+            _batches.push_back(
+                {batch.page, false, batch.firstQuad + batch.quadCount, _runQuads, _run.upright, _run.area});
         }
     }
     _runQuads = 0;

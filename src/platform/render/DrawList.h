@@ -28,6 +28,10 @@ public:
         bool blended = true;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
+        /// Whether every quad is an upright rectangle, its corners where they belong.
+        bool upright = true;
+        /// Then the pixels that its quads cover, their widths times their heights added up in their order.
+        double area = 0;
     };
 
     void begin(int width, int height, Colour background = Colour::rgb(0));
@@ -47,16 +51,27 @@ private:
     /// A quad as it was added. Its corners are in `_added`, in the same place.
     struct Entry {
         TexturePage* page;
-        float area; ///< Of its box on the screen.
+        float area;       ///< Of its box on the screen.
+        float cornerArea; ///< As its corners give it, were it upright.
         bool opaque;
         bool blended;
+        bool upright;
         bool isPanel; ///< Large and upright: it can hide others, and be cut.
     };
 
+    /// What a batch's quads make together, or those of a run of them.
+    struct Shape {
+        bool upright = true;
+        double area = 0;
+    };
+
     /// The pixels whose middles lie in an upright quad that is grown by `slack`.
-    PixelBox pixelsOf(const Corners& corners, float slack) const;
-    /// Puts the entry in a batch; its corners are left to the caller.
-    void batch(const Entry& entry, float area);
+    PixelBox pixelsOf(const Vertex* corners, float slack) const;
+    /// Puts what can be seen of the entry, the `index`th, in the vertices and batches.
+    void place(const Entry& entry, std::size_t index);
+    /// Puts the entry, or a part of it, in a batch; its corners are left to the caller.
+    void batch(const Entry& entry, float area, float cornerArea, bool upright);
+    void restartBatches();
     void startBatch(TexturePage& page, bool blended);
     void endOpaqueRun(bool batchEnds);
 
@@ -72,6 +87,8 @@ private:
     // The opaque quads at the end of the last batch, which look the same blended or not.
     std::size_t _runQuads = 0;
     float _runArea = 0;
+    Shape _run;
+    Shape _beforeRun; ///< Of the rest of the batch.
     int _splitsLeft = 0;
 };
 

@@ -78,13 +78,6 @@ constexpr std::size_t STRIP_VERTICES_PER_QUAD = 6;
 constexpr double MAX_STRIP_QUAD_AREA = 96 * 96;
 constexpr std::size_t MIN_STRIP_QUADS = 1024;
 
-/// Whether the corners of a quad make an upright rectangle, in the order top left, top right, bottom left,
-/// bottom right, whichever way it is flipped.
-bool isUpright(const Vertex* corners) {
-    return corners[0].y == corners[1].y && corners[0].x == corners[2].x && corners[3].y == corners[2].y &&
-           corners[3].x == corners[1].x;
-}
-
 /// Points the attributes at the vertex buffer from `firstVertex` on.
 void pointAttributesAt(std::size_t firstVertex) {
     const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t member) {
@@ -284,22 +277,13 @@ void GlRenderer::upload(const DrawList& list) {
     std::size_t stripVertices = 0;
     bool listVerticesUsed = false;
     for (const DrawList::Batch& batch : list.batches()) {
-        const Vertex* const first = quads.data() + batch.firstQuad * DrawList::VERTICES_PER_QUAD;
-        const Vertex* const end = first + batch.quadCount * DrawList::VERTICES_PER_QUAD;
-        bool upright = true;
-        double area = 0;
-        for (const Vertex* corners = first; corners != end && upright;
-             corners += DrawList::VERTICES_PER_QUAD) {
-            upright = isUpright(corners);
-            area += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y));
-        }
-        if (upright && batch.quadCount >= MIN_STRIP_QUADS &&
-            area <= MAX_STRIP_QUAD_AREA * static_cast<double>(batch.quadCount)) {
+        if (batch.upright && batch.quadCount >= MIN_STRIP_QUADS &&
+            batch.area <= MAX_STRIP_QUAD_AREA * static_cast<double>(batch.quadCount)) {
             _laidOut.push_back({stripVertices, Way::Strip});
             stripVertices += batch.quadCount * STRIP_VERTICES_PER_QUAD;
         } else {
-            _laidOut.push_back(
-                {batch.firstQuad * DrawList::VERTICES_PER_QUAD, upright ? Way::StripEach : Way::Triangles});
+            _laidOut.push_back({batch.firstQuad * DrawList::VERTICES_PER_QUAD,
+                                batch.upright ? Way::StripEach : Way::Triangles});
             listVerticesUsed = true;
         }
     }

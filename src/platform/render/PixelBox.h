@@ -9,6 +9,7 @@ struct PixelBox {
     int left, top, right, bottom;
 
     bool empty() const { return left >= right || top >= bottom; }
+    int area() const { return (right - left) * (bottom - top); }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 
     PixelBox within(const PixelBox& other) const {

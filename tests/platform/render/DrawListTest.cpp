@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace qel::test {
 namespace {
 
@@ -27,10 +29,29 @@ struct DrawListTest : testing::Test {
     /// Each batch as its number of quads and b for blended or u for unblended.
     std::string batches() {
         list.end();
+        expectShapesOfCorners(list);
         std::string text;
         for (const DrawList::Batch& batch : list.batches())
             text += concat(batch.quadCount, batch.blended ? "b " : "u ");
         return text;
+    }
+
+    /// A renderer may draw a batch by its shape, which must be what the corners of its quads make.
+    static void expectShapesOfCorners(const DrawList& list) {
+        for (const DrawList::Batch& batch : list.batches()) {
+            bool upright = true;
+            double area = 0;
+            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const DrawList::Vertex* corners = &list.vertices()[quad * DrawList::VERTICES_PER_QUAD];
+                upright = upright && corners[0].y == corners[1].y && corners[0].x == corners[2].x &&
+                          corners[3].y == corners[2].y && corners[3].x == corners[1].x;
+                area += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y));
+            }
+            EXPECT_EQ(batch.upright, upright) << "batch from quad " << batch.firstQuad;
+            if (upright) {
+                EXPECT_EQ(batch.area, area) << "batch from quad " << batch.firstQuad;
+            }
+        }
     }
 
     static constexpr Rect SMALL{0, 0, 5, 5};
@@ -44,6 +65,44 @@ struct DrawListTest : testing::Test {
     std::shared_ptr<Texture> glass = Texture::fromPage(page);
     std::shared_ptr<Texture> otherGlass = Texture::fromBitmap(picture({"h"}));
 };
+
+// Upright transforms take a shorter way to the corners, which must land where the whole matrix puts them.
+TEST_F(DrawListTest, PutsEachCornerWhereTheTransformTakesIt) {
+    const Quad quad{.page = page.get(), .place = {0.5f, 1, 5.25f, 3.5f}, .source = {0.25f, 0, 0.75f, 1}};
+    const Matrix turnedRightRound = Matrix::rotation(std::numbers::pi).then(Matrix::translation(50, 40));
+    const struct {
+        Matrix transform;
+        bool upright;
+    } cases[] = {
+        {Matrix::translation(10.3, 20.7), true},
+        {{2.5, 0, 0, -1.5, 40.1, 60.9}, true},
+        {{-1, 0, 0, 3, 30.6, 5.2}, true},
+        {Matrix::scaling(1.0 / 3, 7.0 / 9).then(Matrix::translation(1.0 / 7, 90.9)), true},
+        {turnedRightRound, true}, // By a matrix whose turn leaves the corners in line.
+        {Matrix::rotation(0.5).then(Matrix::translation(50, 20)), false},
+        {{1, 0.25, 0, 1, 40, 30}, false},
+    };
+    for (const auto& [transform, upright] : cases) {
+        SCOPED_TRACE(concat(transform.a, " ", transform.b, " ", transform.c, " ", transform.d));
+        list.begin(100, 100);
+        list.add(quad, transform, 0.5);
+        list.end();
+        ASSERT_EQ(list.quadCount(), 1u);
+        const Point at[] = {transform.apply({0.5, 1}), transform.apply({5.25, 1}),
+                            transform.apply({0.5, 3.5}), transform.apply({5.25, 3.5})};
+        const float u[] = {0.25f, 0.75f, 0.25f, 0.75f}, v[] = {0, 0, 1, 1};
+        for (std::size_t corner = 0; corner < DrawList::VERTICES_PER_QUAD; ++corner) {
+            const DrawList::Vertex& vertex = list.vertices()[corner];
+            EXPECT_EQ(vertex.x, static_cast<float>(at[corner].x)) << corner;
+            EXPECT_EQ(vertex.y, static_cast<float>(at[corner].y)) << corner;
+            EXPECT_EQ(vertex.u, u[corner]);
+            EXPECT_EQ(vertex.v, v[corner]);
+            EXPECT_EQ(vertex.tint, (Colour{128, 128, 128, 128}));
+        }
+        EXPECT_EQ(list.batches()[0].upright, upright);
+        expectShapesOfCorners(list);
+    }
+}
 
 TEST_F(DrawListTest, DropsWhatCannotBeSeenWithoutBreakingTheBatch) {
     add(glass, {-4, -4, 5, 5});
