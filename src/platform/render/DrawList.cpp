@@ -68,6 +68,21 @@ void DrawList::begin(int width, int height, Colour background) {
     restartBatches();
 }
 
+// Inline, for the quads that are batched as they are added.
+inline void DrawList::batch(const Entry& entry, float area, float cornerArea, bool upright) {
+    if (!entry.opaque && _runQuads > 0)
+        endOpaqueRun(_batches.back().page.get() != entry.page);
+    if (_batches.empty() || _batches.back().page.get() != entry.page ||
+        (_batches.back().blended != entry.blended && !(entry.opaque && entry.blended)))
+        startBatch(*entry.page, entry.blended);
+    Batch& last = _batches.back();
+    if (entry.opaque && last.blended)
+        addToRun(area, cornerArea, upright);
+    ++last.quadCount;
+    last.upright = last.upright && upright;
+    last.area += cornerArea;
+}
+
 void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
     if (quad.page->released())
         return;
@@ -87,10 +102,10 @@ void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
                      y1 = transform.d * place.bottom + transform.ty;
         const auto fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
         const auto fy0 = static_cast<float>(y0), fy1 = static_cast<float>(y1);
-        corners = {Vertex{fx0, fy0, source.left, source.top, tint},
-                   Vertex{fx1, fy0, source.right, source.top, tint},
-                   Vertex{fx0, fy1, source.left, source.bottom, tint},
-                   Vertex{fx1, fy1, source.right, source.bottom, tint}};
+        corners[0] = {fx0, fy0, source.left, source.top, tint};
+        corners[1] = {fx1, fy0, source.right, source.top, tint};
+        corners[2] = {fx0, fy1, source.left, source.bottom, tint};
+        corners[3] = {fx1, fy1, source.right, source.bottom, tint};
         left = std::max(std::min(x0, x1), 0.0);
         top = std::max(std::min(y0, y1), 0.0);
         right = std::min<double>(std::max(x0, x1), _width);
@@ -104,8 +119,10 @@ void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
         const auto vertex = [tint](Point at, float u, float v) {
             return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), u, v, tint};
         };
-        corners = {vertex(a, source.left, source.top), vertex(b, source.right, source.top),
-                   vertex(c, source.left, source.bottom), vertex(d, source.right, source.bottom)};
+        corners[0] = vertex(a, source.left, source.top);
+        corners[1] = vertex(b, source.right, source.top);
+        corners[2] = vertex(c, source.left, source.bottom);
+        corners[3] = vertex(d, source.right, source.bottom);
         left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), 0.0);
         top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), 0.0);
         right = std::min<double>(std::max(std::max(a.x, b.x), std::max(c.x, d.x)), _width);
@@ -116,14 +133,13 @@ void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
         return;
 
     _added.insert(_added.end(), corners.begin(), corners.end());
+
     const auto area = static_cast<float>((right - left) * (bottom - top));
     const Entry& entry = _entries.emplace_back(
         Entry{.page = quad.page,
               .area = area,
-              .cornerArea = cornerArea(corners.data()),
               .opaque = quad.opaque && tint.a == 255,
               .blended = quad.blendMode == BlendMode::Normal,
-              .upright = upright,
               .isPanel = area >= MIN_PANEL_AREA && transform.b == 0 && transform.c == 0});
     if (entry.isPanel && (entry.opaque || !entry.blended))
         _occlusion.cover(pixelsOf(corners.data(), -EDGE_DOUBT), _entries.size() - 1);
@@ -131,7 +147,7 @@ void DrawList::add(const Quad& quad, const Matrix& transform, float alpha) {
     // Until a quad can hide others, each goes in whole and in its place, and is batched as it comes.
     if (_occlusion.empty())
         batch(entry, entry.isPanel ? static_cast<float>(pixelsOf(corners.data(), EDGE_DOUBT).area()) : area,
-              entry.cornerArea, entry.upright);
+              cornerArea(corners.data()), upright);
 }
 
 void DrawList::end() {
@@ -149,14 +165,14 @@ void DrawList::end() {
 }
 
 void DrawList::place(const Entry& entry, std::size_t index) {
-    const auto first = _added.begin() + static_cast<std::ptrdiff_t>(index * VERTICES_PER_QUAD);
+    const auto added = std::span(_added).subspan(index * VERTICES_PER_QUAD, VERTICES_PER_QUAD);
     if (!entry.isPanel) {
-        batch(entry, entry.area, entry.cornerArea, entry.upright);
-        _vertices.insert(_vertices.end(), first, first + VERTICES_PER_QUAD);
+        batch(entry, entry.area, cornerArea(added.data()), isUpright(added.data()));
+        _vertices.insert(_vertices.end(), added.begin(), added.end());
         return;
     }
     Corners whole;
-    std::copy_n(first, VERTICES_PER_QUAD, whole.begin());
+    std::ranges::copy(added, whole.begin());
     const PixelBox wholeBox = pixelsOf(whole.data(), EDGE_DOUBT);
     for (const PixelBox& part : _occlusion.visibleParts(wholeBox, index)) {
         Corners corners = whole;
@@ -186,26 +202,13 @@ PixelBox DrawList::pixelsOf(const Vertex* corners, float slack) const {
             edge(bottom + slack, _height)};
 }
 
-void DrawList::batch(const Entry& entry, float area, float cornerArea, bool upright) {
-    if (!entry.opaque && _runQuads > 0)
-        endOpaqueRun(_batches.back().page.get() != entry.page);
-    if (_batches.empty() || _batches.back().page.get() != entry.page ||
-        (_batches.back().blended != entry.blended && !(entry.opaque && entry.blended)))
-        startBatch(*entry.page, entry.blended);
-    Batch& last = _batches.back();
-    if (entry.opaque && last.blended) {
-        if (_runQuads == 0) {
-            _beforeRun = {last.upright, last.area};
-            _run = {};
-        }
-        ++_runQuads;
-        _runArea += area;
-        _run.upright = _run.upright && upright;
-        _run.area += cornerArea;
-    }
-    ++last.quadCount;
-    last.upright = last.upright && upright;
-    last.area += cornerArea;
+void DrawList::addToRun(float area, float cornerArea, bool upright) {
+    if (_runQuads == 0)
+        _beforeRun = {_batches.back().upright, _batches.back().area}, _run = {};
+    ++_runQuads;
+    _runArea += area;
+    _run.upright = _run.upright && upright;
+    _run.area += cornerArea;
 }
 
 void DrawList::startBatch(TexturePage& page, bool blended) {

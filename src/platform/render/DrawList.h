@@ -51,11 +51,9 @@ private:
     /// A quad as it was added. Its corners are in `_added`, in the same place.
     struct Entry {
         TexturePage* page;
-        float area;       ///< Of its box on the screen.
-        float cornerArea; ///< As its corners give it, were it upright.
+        float area; ///< Of its box on the screen.
         bool opaque;
         bool blended;
-        bool upright;
         bool isPanel; ///< Large and upright: it can hide others, and be cut.
     };
 
@@ -71,6 +69,8 @@ private:
     void place(const Entry& entry, std::size_t index);
     /// Puts the entry, or a part of it, in a batch; its corners are left to the caller.
     void batch(const Entry& entry, float area, float cornerArea, bool upright);
+    /// Adds a part of an opaque quad to the run.
+    void addToRun(float area, float cornerArea, bool upright);
     void restartBatches();
     void startBatch(TexturePage& page, bool blended);
     void endOpaqueRun(bool batchEnds);
