@@ -1,7 +1,12 @@
+#include "bake/core/Script.h"
 #include "bake/core/Workspace.h"
+#include "bake/sound/Filters.h"
+#include "bake/sound/LuaWave.h"
 #include "bake/sound/Mastering.h"
 #include "bake/sound/Mp3Reader.h"
 #include "bake/sound/SoundJobs.h"
+#include "bake/sound/Speech.h"
+#include "bake/sound/SynthLibrary.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/sources/FileAssetSource.h"
 #include "game/QelMusic.h"
@@ -15,8 +20,11 @@
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
+#include <lauxlib.h>
 
+#include <array>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 namespace qel::test {
@@ -148,6 +156,55 @@ std::size_t samplesIn(std::size_t milliseconds) {
     return 2 * FRAMES_PER_MILLISECOND * milliseconds;
 }
 
+/// What the reader says in a recipe, before anything else is done to it: everything it reads, end to end.
+bake::Wave bareReadingIn(bake::JobContext& sources, const std::string& file, const std::string& id) {
+    bake::Dice dice(id);
+    bake::Script script(sources);
+    bake::openSynthLibrary(script.lua(), dice);
+    bake::Wave reading;
+    script.define("say", [&](lua_State* lua) {
+        const bake::Wave spoken =
+            bake::readAloud(luaL_checkstring(lua, 1), luaL_checknumber(lua, 2), luaL_checknumber(lua, 3));
+        reading.insert(reading.end(), spoken.begin(), spoken.end());
+        return bake::pushWave(lua, spoken);
+    });
+    script.call("sound.lib.family", "render", {file, id});
+    return reading;
+}
+
+/// How the wave's energy is shared among the octaves from 500 Hz to 4 kHz, in dB of their whole.
+std::vector<double> octavesOf(bake::WaveView wave) {
+    constexpr std::array CENTRES{500.0F, 1000.0F, 2000.0F, 4000.0F};
+    constexpr double OCTAVE_WIDE = 1.41;
+    std::vector<double> energies;
+    for (const float centre : CENTRES) {
+        const bake::Wave band =
+            bake::filter(wave, bake::Pass::Band, bake::Wave(wave.size(), centre), OCTAVE_WIDE);
+        energies.push_back(std::inner_product(band.begin(), band.end(), band.begin(), 0.0));
+    }
+    const double whole = std::accumulate(energies.begin(), energies.end(), 0.0);
+    for (double& energy : energies)
+        energy = 10 * std::log10(energy / whole);
+    return energies;
+}
+
+/// The share of the time between the first word and the last in which the voice is 40 dB below its loudest:
+/// its pauses, which a room fills.
+double pausedShareOf(bake::WaveView wave) {
+    const std::size_t frame = bake::samplesIn(0.02);
+    std::vector<double> energies;
+    for (std::size_t from = 0; from + frame <= wave.size(); from += frame)
+        energies.push_back(
+            std::inner_product(wave.begin() + from, wave.begin() + from + frame, wave.begin() + from, 0.0));
+    const double floor = *std::ranges::max_element(energies) * std::pow(bake::decibelsToGain(-40), 2);
+    const auto first = std::ranges::find_if(energies, [&](double energy) { return energy > floor; });
+    const auto last = std::find_if(energies.rbegin(), energies.rend(), [&](double energy) {
+                          return energy > floor;
+                      }).base();
+    return static_cast<double>(std::count_if(first, last, [&](double energy) { return energy <= floor; })) /
+           static_cast<double>(last - first);
+}
+
 class BakedSounds : public testing::Test {
 protected:
     BakedSounds() { readFromAssets({"mp3"}); }
@@ -205,6 +262,26 @@ TEST_F(BakedSounds, EverySoundIsAsLoudAsItsRecipeAsksWithRoomAboveItsPeaks) {
         const bake::Channels sound = bake::decodeMp3(baked.readAsset(file));
         EXPECT_NEAR(bake::loudnessOf(sound), target, MOST_MISSED_LOUDNESS) << file;
         EXPECT_LE(bake::truePeakOf(sound), HIGHEST_TRUE_PEAK) << file;
+    }
+}
+
+TEST_F(BakedSounds, TheTutorialIsHeardAsTheReaderReadsIt) {
+    // A lift of the treble or a room around the voice costs the listener words: the bake may take off the
+    // rumble below the voice and set its level, and change nothing else that can be heard.
+    constexpr double MOST_CHANGED_DECIBELS = 1;
+    constexpr double LEAST_PAUSES_KEPT = 0.75;
+    constexpr int LINES = 14;
+    bake::Workspace baked({QEL_CONTENT_DIR, buildFolder() / "assets"});
+    for (int line = 1; line <= LINES; ++line) {
+        const std::string id = concat("voices/tutorial/line", line);
+        const bake::Wave read = bareReadingIn(baked, "sound/voices/tutorial.lua", id);
+        const bake::Wave heard = bake::decodeMp3(baked.readAsset("mp3/" + id + ".mp3")).front();
+        const std::vector<double> readOctaves = octavesOf(read);
+        const std::vector<double> heardOctaves = octavesOf(heard);
+        for (std::size_t octave = 0; octave < readOctaves.size(); ++octave)
+            EXPECT_NEAR(heardOctaves[octave], readOctaves[octave], MOST_CHANGED_DECIBELS)
+                << id << ", octave " << octave;
+        EXPECT_GT(pausedShareOf(heard), LEAST_PAUSES_KEPT * pausedShareOf(read)) << id;
     }
 }
 
