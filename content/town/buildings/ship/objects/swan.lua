@@ -10,18 +10,18 @@ return object.define {
   powers = {
     -- It swoons, melts all over the cloth and pulls itself together.
     object.power {
-      name = "Swan song", level = 20, strength = 48, volume = 37, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "sad",
+      name = "Swan song", level = 20, strength = 48, volume = 37, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "laugh",
       play = {
-        neck = { { 7, r = 34 }, { 11 }, { 19, r = -70, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
-        bill = p.drift(4, 10, 18, { r = -30 }),
-        wing = p.hold(18, 42, { r = 50 }, { r = -30 }),
-        swan = { { 12, sy = 1.08 }, { 22, sy = 0.3, sx = 1.1, show = false, ease = "in" }, { 43, show = true },
+        neck = { { 4, r = 34 }, { 7 }, { 13, r = -70, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
+        bill = p.drift(2, 6, 13, { r = -30 }),
+        wing = p.hold(13, 42, { r = 50 }, { r = -30 }),
+        swan = { { 7, sy = 1.08 }, { 15, sy = 0.3, sx = 1.1, show = false, ease = "in" }, { 43, show = true },
                  { 55, rest = true, ease = "elastic" } },
-        slush = m.pop(16, 46), snorkel = m.sway(22, 44, { r = 20, y = 3 }, 9), face = p.drift(15, 24, 42, { y = 4 }),
-        melt = { m.show(13, 45), { { 13, sy = 0.1 }, { 30, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
-        note = m.spray { from = 8, to = 30, count = 5, x = -60, y = -150, angle = -50, spread = 25, speed = 4, life = 18,
+        slush = m.pop(11, 46), snorkel = m.sway(15, 44, { r = 20, y = 3 }, 9), face = p.drift(9, 16, 42, { y = 4 }),
+        melt = { m.show(8, 45), { { 8, sy = 0.1 }, { 18, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
+        note = m.spray { from = 3, to = 26, count = 5, x = -60, y = -150, angle = -50, spread = 25, speed = 4, life = 18,
                          size = 1.6, spin = 4 },
-        drop = m.spray { from = 12, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
+        drop = m.spray { from = 8, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
       },
     },
     -- It grows more necks than a swan should have, and breathes frost.
