@@ -31,7 +31,7 @@ return object.define {
     -- It spins up a whirlwind with itself for its eye, and somebody's washing.
     object.power {
       name = "Weather eye", level = 35, strength = 62, volume = 62, sound = "THUNDER STRIKE", strike = 16, length = 62,
-      mood = "dizzy",
+      mood = "fierce",
       play = {
         needle = m.spin(2, 54, -8), mercury = p.drift(2, 12, 50, { sy = 1.8 }),
         all = { { 14 }, { 32, x = 130 }, { 40 }, { 54, x = 0 } },
