@@ -32,7 +32,7 @@ return object.define {
         gullet = { m.show(14, 48), m.spin(14, 48, 1, "linear") },
         tube = m.sway(16, 46, { s = 0.88 }, 6),
         stalks = m.pop(16, 48),
-        face = m.hide(14, 48),
+        face = m.hide(14, 48), rope = m.hide(14, 48),
       },
     },
   },
