@@ -16,7 +16,7 @@ return object.define {
       play = {
         cask = { { 12, sx = 1.35, sy = 0.9 }, { 15, sx = 0.85, sy = 1.1, ease = "out" }, { 30, rest = true, ease = "elastic" } },
         lid = { m.shake(2, 10), p.drift(2, 9, 10, { y = 9 }), m.hop(11, 42, 130), m.spin(11, 42, 2, "linear") },
-        gherkin = m.spray { from = 11, to = 26, count = 11, y = -100, spread = 38, speed = 13, gravity = 1.6, spin = 24, life = 22,
+        gherkin = m.spray { from = 10, to = 13, count = 9, y = -100, spread = 38, speed = 13, gravity = 1.6, spin = 24, life = 22,
                             floor = -8, size = 1.2 },
       },
     },
