@@ -16,7 +16,7 @@ return object.define {
         crown = { m.hop(2, 9, 6, 2), { { 9 }, { 13, y = -50, s = 0.65, r = 8, ease = "back" }, { 42 }, { 47, rest = true } } },
         frog = m.pop(10, 46), throat = m.sway(12, 26, { s = 1.5 }, 7),
         lips = { m.pop(10, 42), m.sway(12, 42, { sx = 0.7, sy = 1.3 }, 6) },
-        heart = m.spray { from = 13, to = 33, count = 7, y = -104, spread = 60, speed = 5, size = 1.3 },
+        heart = m.spray { from = 13, to = 33, count = 7, y = -104, spread = 70, speed = 4, life = 12, size = 1.3 },
       },
     },
     -- The crown is the roof of a roundabout, and its horses have been going round for far too long.
@@ -35,7 +35,7 @@ return object.define {
           end
         end),
         steed = m.wave({ y = 9, r = 10 }, 9),
-        note = m.spray { from = 14, to = 44, count = 10, y = -20, angle = 180, spread = 120, speed = 11 },
+        note = m.spray { from = 15, to = 44, count = 10, x = 104, y = -70, angle = 95, spread = 30, speed = 7 },
       },
     },
   },
