@@ -48,7 +48,7 @@ return object.define {
         footprint = m.copies(6, function(n) return { m.pop(24 + 3 * n, 60), m.at { x = 120 + 28 * n, y = -6 - n % 2 * 11 } } end),
         shard = m.spray { from = 24, count = 16, x = 120, y = -110, spread = 170, speed = 12, gravity = 1.1, spin = 24, size = 2,
                           floor = -8 },
-        puff = m.spray { from = 6, to = 12, count = 6, x = 20, y = -16, angle = 90, spread = 14, speed = 8, life = 12 },
+        puff = m.spray { from = 6, to = 12, count = 6, x = 20, y = -16, angle = 90, spread = 14, speed = 8, life = 10 },
       },
     },
   },
