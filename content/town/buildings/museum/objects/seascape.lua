@@ -36,7 +36,7 @@ return object.define {
                  { 25, x = -60, y = -90, r = -200, z = 1, ease = "out" },
                  { 33, x = 10, y = -20, r = -360, s = 0.3, show = false, ease = "in" },
                  { 52, x = 0, y = 10, r = 0, z = 0, show = true, ease = "snap" }, { 57, rest = true, ease = "back" } },
-        drop = m.spray { from = 20, count = 14, y = -20, spread = 85, speed = 12, gravity = 1.2, life = 20, aim = true },
+        drop = m.spray { from = 21, count = 14, y = -20, spread = 85, speed = 12, gravity = 1.2, life = 20, aim = true },
       },
     },
   },
