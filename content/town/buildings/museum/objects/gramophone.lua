@@ -22,12 +22,11 @@ return object.define {
         note = m.spray { from = 8, to = 32, count = 6, x = 30, y = -130, angle = 10, spread = 40, speed = 5 },
       },
     },
-    -- The horn is a flower, and the flower is hungry.
+    -- The horn is a flower, and the flower is hungry: a trap opens in its mouth.
     object.power {
       name = "Snapdragon", level = 60, strength = 80, volume = 58, sound = "QUICK BONE CHOMP", strike = 20, length = 58,
       play = {
-        bell = { { 8, s = 0.1, show = false }, { 49, show = true, ease = "snap" }, { 55, s = 1, ease = "back" } },
-        leaves = { m.pop(4, 52), m.wave({ r = 10 }, 10) }, bloom = m.pop(8, 51),
+        leaves = { m.pop(4, 52), m.wave({ r = 10 }, 10) }, bloom = { m.pop(8, 51), m.at { x = 34, y = -18 } },
         horn = { { 16, r = -30, s = 1.3 }, { 20, r = 30, s = 1.4, ease = "in" }, { 27, r = -20 }, { 31, r = 44, ease = "in" },
                  { 38, r = -24 },
                  { 42, r = 20, ease = "in" }, { 52, rest = true } },
