@@ -18,12 +18,12 @@ return object.define {
   powers = {
     -- The swords fall out with each other.
     object.power {
-      name = "Duel", level = 10, strength = 43, volume = 40, sound = "LAMP CLANK", strike = 13, length = 50, mood = "gape",
+      name = "Duel", level = 10, strength = 43, volume = 40, sound = "LAMP CLANK", strike = 13, length = 50, mood = "sly",
       play = {
         leftSword = fencing(1), rightSword = fencing(-1),
         shield = { { 11 }, { 14, y = 22, sy = 0.85 }, { 18 }, { 21, y = -30, sy = 1 }, { 27 }, { 30, y = 22, sy = 0.85 },
                    { 40 } },
-        star = { copies = { m.spray { from = 13, count = 4, y = -124, spread = 120, life = 8 },
+        star = { copies = { m.spray { from = 11, count = 4, y = -152, angle = 180, spread = 85, speed = 11, life = 7, size = 1.2 },
                             m.spray { from = 30, to = 38, count = 7, y = -124, spread = 120, life = 9 } } },
       },
     },
