@@ -27,7 +27,7 @@ return object.define {
         sun = { { 11, s = 0.8 }, { 16, s = 1.5, x = 10, y = -14, ease = "back" }, { 44 } },
         corona = { m.spin(12, 50, 1), m.sway(14, 46, { s = 1.2 }, 4) }, arms = m.wobble(14, 34, { r = 6 }),
         heat = m.copies(3, function(number)
-          return { m.show(14, 30), m.at { r = 16 * number - 14, x = 14, y = -14 }, m.wave({ s = 1.12 }, 4, number / 3) }
+          return { m.show(14, 30), m.at { r = 16 * number - 44, x = 14, y = -14 }, m.wave({ s = 1.12 }, 4, number / 3) }
         end),
         puff = m.spray { from = 26, to = 42, count = 6, x = 130, y = -130, spread = 30, speed = 5, size = 0.8 },
       },
