@@ -11,13 +11,13 @@ return object.define {
   powers = {
     -- It heaves, and brings up beetles.
     object.power {
-      name = "Hairball", level = 15, strength = 46, volume = 28, sound = "GOOPY DROOP", strike = 18, length = 54, mood = "dizzy",
+      name = "Hairball", level = 15, strength = 46, volume = 28, sound = "GOOPY DROOP", strike = 18, length = 54, mood = "squint",
       play = {
         cat = { { 5, sy = 0.85, r = -8 }, { 8, sy = 1.1, r = 4 }, { 11, sy = 0.8, r = -10 }, { 15, sy = 1.2, r = 8 },
                 { 18, sy = 0.95, r = -22 }, { 36 } },
         head = { { 15, s = 1.25 }, { 18, r = -10 }, { 36 } }, mouth = m.pop(15, 38), tail = m.sway(16, 44, { r = 20 }, 4),
         scarab = m.spray { from = 14, to = 30, count = 10, x = -34, y = -62, angle = -92, spread = 20, speed = 10, gravity = 1.4,
-                           floor = -10, life = 22, size = 1.1 },
+                           floor = -10, life = 22, size = 1.4 },
       },
     },
     -- All its lives come out at once, like a peacock's tail.
