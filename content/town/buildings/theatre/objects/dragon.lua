@@ -19,8 +19,8 @@ return object.define {
       name = "Paper fire", level = 14, strength = 43, volume = 34, sound = "PAGE FLICK", strike = 16, length = 48,
       play = {
         beast = cue.hold(16, 36, { skew = 9 }, { skew = -10, s = 1.12 }), head = cue.hold(16, 36, { r = -8 }, { r = 32 }),
-        jaw = cue.hold(16, 38, { r = -38 }), wing = m.sway(4, 40, { r = 25 }, 5),
-        streamers = { cue.enter(16, 42, { s = 0.1 }), cue.beat(16, 42, { morph = 1 }, 4) },
+        jaw = cue.hold(11, 38, { r = -38 }), wing = m.sway(4, 40, { r = 25 }, 5),
+        streamers = { cue.enter(11, 42, { s = 0.1 }), cue.beat(12, 42, { morph = 1 }, 4) },
       },
     },
     -- It forgets that it is cardboard.
