@@ -16,7 +16,7 @@ return object.define {
         treadle = m.sway(2, 36, { r = 22 }, 4), wheel = m.spin(2, 38, 6), needle = cue.beat(4, 36, { y = -12 }, 2),
         spool = m.hop(8, 36, 16, 5),
         machine = m.shake(8, 34, 1.5),
-        banner = { { { 9, show = true, sx = 0.1, sy = 0.4, ease = "snap" }, { 22, sx = 1, sy = 1, ease = "linear" }, { 45 },
+        banner = { { { 3, show = true, sx = 0.1, sy = 0.4, ease = "snap" }, { 11, sx = 1, sy = 1, ease = "out" }, { 45 },
                      { 51, s = 0.1, show = false } },
                    m.sway(12, 48, { r = 10 }, 11) },
       },
