@@ -13,9 +13,9 @@ return object.define {
       name = "Tut tut", level = 0, strength = 29, volume = 25, sound = "CLUNKY HANDLE", strike = 12, length = 48,
       mood = "sly",
       play = {
-        key = cue.beat(2, 12, { sy = -1 }, 4), scold = m.pop(8, 44), case = m.sway(11, 44, { skew = 10 }, 10),
-        arm = { m.sway(11, 44, { r = 42 }, 10), cue.hold(12, 38, { s = 1.25, r = -10 }) },
-        tut = { copies = { { m.pop(13, 24), m.at { x = 110, y = -130, r = 14 } },
+        key = cue.beat(2, 12, { sy = -1 }, 4), scold = m.pop(6, 44), case = m.sway(4, 44, { skew = 10 }, 10),
+        arm = { m.sway(4, 44, { r = 30 }, 10), cue.hold(10, 38, { s = 1.1 }) },
+        tut = { copies = { { m.pop(11, 24), m.at { x = 110, y = -130, r = 14 } },
                            { m.pop(19, 30), m.at { x = -110, y = -130, r = -14 } },
                            { m.pop(28, 42), m.at { x = 100, y = -180, s = 1.4, r = 10 } } } },
       },
