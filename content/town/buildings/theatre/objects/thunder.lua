@@ -20,8 +20,11 @@ end
 
 local sparks = {}
 for number, clap in ipairs(CLAPS) do
-  sparks[number] = m.spray { from = clap, count = 7, y = 190, spread = 170, speed = 15, life = 9, size = 1.7, aim = true }
+  sparks[number] = m.spray { from = clap + 1, count = 7, y = 190, spread = 170, speed = 15, life = 9, size = 1.7, aim = true }
 end
+
+local flashes = {}
+for number, clap in ipairs(CLAPS) do flashes[number] = m.pop(clap - 2, clap + 4) end
 
 return object.define {
   id = 95,
@@ -32,7 +35,7 @@ return object.define {
       name = "Thunderclap", level = 0, strength = 29, volume = 29, sound = "THUNDER STRIKE", strike = CLAPS[1], length = 48,
       mood = "laugh",
       play = {
-        handLeft = clapping(-1), handRight = clapping(1), bolt = { copies = sparks },
+        handLeft = clapping(-1), handRight = clapping(1), bolt = { copies = sparks }, flash = flashes,
         sheet = { { { 13 }, { 15, morph = 2 }, { 19, morph = 1 }, { 25, morph = 2 }, { 29, morph = 1 }, { 35, morph = 2 },
                     { 44, morph = 0 } }, m.wobble(14, 46, { skew = -12 }, 10) },
       },
