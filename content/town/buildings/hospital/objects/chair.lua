@@ -50,7 +50,7 @@ return object.define {
         ["mallet-arm"] = { m.pop(8, 56), m.at { r = 70, s = 1.2 }, m.sway(14, 54, { r = 30 }, 8) },
         ["drill-arm"] = { { { 12, r = 22 }, { 54 } }, m.shake(18, 54) }, drill = { { 12, r = 110 }, { 54 } },
         auger = m.pop(18, 56),
-        sparkle = m.spray { from = 17, to = 52, count = 12, x = -150, y = -90, spread = 180, speed = 8, life = 8 },
+        sparkle = m.spray { from = 15, to = 52, count = 12, x = -150, y = -90, spread = 180, speed = 8, life = 8 },
       },
     },
   },

@@ -17,7 +17,7 @@ return object.define {
                  { 31, r = 62 }, { 34, r = -4, ease = "in" } },
         molar = { m.wobble(18, 25, { sy = 0.8, sx = 1.15 }), m.wobble(26, 33, { sy = 0.8, sx = 1.15 }),
                   m.wobble(34, 48, { sy = 0.8, sx = 1.15 }) },
-        chip = m.spray { from = 16, to = 35, count = 9, x = -20, y = -86, angle = -30, speed = 8, gravity = 1.1,
+        chip = m.spray { from = 14, to = 36, count = 9, x = -20, y = -86, angle = -30, speed = 8, gravity = 1.1,
                          spin = 25 },
       },
     },
