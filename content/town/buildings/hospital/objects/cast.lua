@@ -18,8 +18,8 @@ return object.define {
       name = "Ticklish", level = 5, strength = 38, volume = 31, sound = "SANDBAG HIT", strike = 22, length = 48,
       mood = "laugh",
       play = {
-        plume = { m.pop(2, 22), m.sway(3, 20, { y = 12, r = 12 }, 5) }, toes = m.sway(5, 44, { skew = 26, sy = 1.2 }, 3),
-        slung = { { { 14 }, { 19, r = -34 }, { 22, r = 30, ease = "in" }, { 26 }, { 33, r = -14 }, { 40, r = 6 } },
+        plume = { m.pop(2, 27), m.sway(3, 20, { y = 12, r = 12 }, 5), { { 21 }, { 26, x = -24, y = 20, r = -50, ease = "out" } } }, toes = m.sway(5, 44, { skew = 26, sy = 1.2 }, 3),
+        slung = { { { 14 }, { 19, r = -34 }, { 22, r = 18, ease = "in" }, { 26 }, { 33, r = -14 }, { 40, r = 6 } },
                   m.shake(8, 18, 1.5) },
         shin = { { 19 }, { 22, sx = 1.3, ease = "in" }, { 26 }, { 38, sx = 1, ease = "elastic" } },
         star = m.spray { from = 23, count = 6, x = -140, y = 24, angle = -110, spread = 80, size = 1.3 },
