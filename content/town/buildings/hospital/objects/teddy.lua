@@ -26,7 +26,7 @@ return object.define {
                      { 41, sy = 0.2, show = false } },
         ["left-arm"] = { { { 16 }, { 22, r = 110 }, { 38 }, { 43, r = 0 } }, m.sway(20, 38, { r = 18 }, 5) },
         ["right-arm"] = { { { 16 }, { 22, r = -110 }, { 38 }, { 43, r = 0 } }, m.sway(20, 38, { r = 18 }, 5) },
-        puff = m.spray { from = 14, count = 6, y = -50, spread = 110, size = 0.6, speed = 5, gravity = 0.3 },
+        puff = m.spray { from = 15, count = 6, y = -50, spread = 110, size = 0.8, speed = 5, gravity = 0.3 },
       },
     },
     -- It remembers what sort of animal it is.

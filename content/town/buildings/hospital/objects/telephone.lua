@@ -18,7 +18,6 @@ return object.define {
                        { 47, rest = true, ease = "in" } } },
         case = m.shake(10, 24),
         hello = m.pop(27, 46), jingle = { m.pop(9, 25), m.wave({ s = 1.12 }, 3) },
-        ring = m.ripple { from = 10, y = -50, size = 1.2 },
       },
     },
     -- The receiver rears on its cord like a cobra.
