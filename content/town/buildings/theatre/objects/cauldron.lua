@@ -23,7 +23,7 @@ return object.define {
         brew = { cue.hold(14, 42, { sy = 2.4, sx = 1.2 }), m.sway(14, 46, { skew = 16 }, 6) }, pot = m.squash(14, 0.12),
         eyeball = { m.spray { from = 13, to = 32, count = 9, y = -100, spread = 60, speed = 6, life = 22, size = 1.4,
                               spin = 8 }, m.wave({ x = 6 }, 12) },
-        splash = m.spray { from = 14, count = 6, y = -90, spread = 80, speed = 10, gravity = 1.2, aim = true },
+        splash = m.spray { from = 15, count = 6, y = -90, spread = 80, speed = 10, gravity = 1.2, aim = true },
       },
     },
     -- It is the witch's bath night. She shrieks, and throws the soap.

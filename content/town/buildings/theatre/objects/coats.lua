@@ -44,7 +44,7 @@ return object.define {
         boughLeft = { cue.enter(17, 58, { s = 0.3 }), cue.beat(24, 52, { r = -58, s = 1.2 }, 14) },
         boughRight = { cue.enter(19, 58, { s = 0.3 }), cue.beat(30, 54, { r = 44 }, 12) },
         hollow = cue.beat(22, 54, { sy = 0.4 }, 8),
-        foliage = m.spray { from = 16, to = 40, count = 14, y = -220, spread = 110, speed = 8, gravity = 0.6, life = 22,
+        foliage = m.spray { from = 17, to = 40, count = 14, y = -220, spread = 110, speed = 8, gravity = 0.6, life = 22,
                             spin = 16 },
       },
     },

@@ -51,7 +51,7 @@ return object.define {
                                       { 52, r = -70, s = 0.7 }, { 64 } } },
         armLeft = { m.pop(11, 57), { { 1, r = 70, s = 0.7 }, { 29, r = 100 }, { 32, r = 0, s = 1.2, ease = "in" }, { 36 },
                                      { 42, r = 70, s = 0.7 }, { 64 } } },
-        juice = { copies = { m.spray { from = 22, x = 220, y = -70, spread = 180, speed = 9, life = 10, aim = true },
+        juice = { copies = { m.spray { from = 23, x = 220, y = -70, spread = 180, speed = 9, life = 10, aim = true },
                              m.spray { from = 32, x = -210, y = -70, spread = 180, speed = 9, life = 10, aim = true },
                              m.spray { from = 42, x = 220, y = -40, spread = 180, speed = 9, life = 10, aim = true } } },
       },

@@ -54,7 +54,7 @@ return object.define {
         rearEyes = m.show(14, 60), tail = m.sway(14, 60, { r = 50 }, 5),
         foreFar = m.sway(14, 60, { r = 55 }, 6), foreNear = m.sway(14, 60, { r = -55 }, 6),
         hindFar = m.sway(14, 60, { r = 55 }, 6), hindNear = m.sway(14, 60, { r = -55 }, 6),
-        wisp = m.spray { from = 14, to = 44, count = 10, x = -40, y = -110, spread = 80, size = 1.4 },
+        wisp = m.spray { from = 15, to = 44, count = 10, x = -40, y = -110, spread = 80, size = 1.4 },
       },
     },
   },

@@ -43,7 +43,7 @@ return object.define {
         soprano = { cue.enter(16, 52, { s = 0.4 }), m.sway(19, 46, { r = 5 }, 14) },
         bigHead = m.shake(18, 46, 1.5), wail = m.sway(20, 46, { sy = 1.15 }, 4), reach = BOTH_SIDES,
         plait = { BOTH_SIDES, m.wave({ y = 4 }, 4) }, goblet = m.hide(17, 56),
-        shard = { { copies = { m.at { x = -106 }, m.at { x = 106 } } }, m.spray { from = 17, count = 7, y = -84, spread = 120, gravity = 1, spin = 25 } },
+        shard = { { copies = { m.at { x = -106 }, m.at { x = 106 } } }, m.spray { from = 18, count = 7, y = -84, spread = 120, gravity = 1, spin = 25 } },
         note = m.spray { from = 18, to = 36, y = -30, angle = 180, spread = 80, speed = 11, size = 1.3 },
       },
     },
