@@ -13,7 +13,7 @@ return object.define {
     object.power {
       name = "Tick tock", level = 20, strength = 54, volume = 48, sound = "LITTLE BIRD", strike = 24, length = 54, mood = "laugh",
       play = {
-        horns = { m.sway(2, 24, { r = 14 }, 6), p.hold(24, 44, { s = 0.6, sy = 0.3, y = 12 }) },
+        horns = { m.sway(2, 24, { r = 14 }, 6), p.hold(24, 44, { s = 0.85, y = 10 }) },
         all = { { 22, s = 1.25 }, { 25, s = 1, ease = "out" } },
         cap = p.hold(24, 44, { r = 110 }), face = p.hold(24, 44, { y = 16, s = 0.8 }),
         cuckoo = { p.emerge(24, 43, { sy = 0.1 }), m.sway(26, 44, { r = -22, sy = 1.2 }, 9) },
