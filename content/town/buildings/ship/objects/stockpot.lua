@@ -14,8 +14,8 @@ return object.define {
       play = {
         lid = { m.hop(2, 13, 8, 3), p.hold(14, 38, { y = -46 }), m.sway(14, 42, { r = 16 }, 7) }, pot = m.squash(14, 0.12),
         froth = { p.emerge(14, 38, { sy = 0.1, sx = 0.8 }), m.sway(16, 40, { sy = 1.1 }, 7) },
-        carrot = m.spray { from = 14, to = 28, count = 6, y = -110, speed = 10, gravity = 1.1, spin = 22, life = 20, size = 1.2 },
-        bubble = m.spray { from = 14, to = 34, count = 8, y = -110, speed = 5 },
+        carrot = m.spray { from = 12, to = 28, count = 6, y = -110, speed = 10, gravity = 1.1, spin = 22, life = 20, size = 1.2 },
+        bubble = m.spray { from = 12, to = 34, count = 8, y = -110, speed = 5 },
       },
     },
     -- The lobster has put on a bib, and would like to see the menu.
@@ -26,7 +26,7 @@ return object.define {
         lid = { { 6, y = -12 }, { 14 }, { 18, y = -70, r = 14, ease = "back" }, { 44 }, { 49, rest = true, ease = "in" } },
         lobster = { p.emerge(16, 44, { sy = 0.1, sx = 0.6 }), m.at { s = 1.2 }, m.sway(20, 44, { skew = 14 }, 16) },
         claws = p.pair, claw = m.sway(16, 46, { r = 26 }, 6), pot = m.squash(16, 0.12),
-        drop = m.spray { from = 15, count = 7, y = -72, spread = 150, speed = 11, gravity = 1, aim = true },
+        drop = m.spray { from = 14, count = 7, y = -76, spread = 130, speed = 14, gravity = 1, aim = true },
       },
     },
     -- A tentacle reaches for the one missing ingredient.
