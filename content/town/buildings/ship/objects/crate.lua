@@ -39,7 +39,7 @@ return object.define {
         beast = { p.emerge(18, 52, { sy = 0.1 }), m.sway(20, 52, { skew = 8 }, 8) },
         roar = m.sway(18, 52, { sy = 1.25 }, 6), arms = { p.pair, p.emerge(18, 52, { sx = 0.3 }) },
         arm = { p.hold(20, 46, { r = -64 }), m.sway(22, 48, { r = 16 }, 8) },
-        splinter = m.spray { from = 18, count = 10, y = -120, spread = 100, speed = 12, gravity = 1, spin = 24, life = 18 },
+        splinter = m.spray { from = 19, count = 10, y = -120, spread = 100, speed = 12, gravity = 1, spin = 24, life = 18 },
       },
     },
   },
