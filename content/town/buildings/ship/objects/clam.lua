@@ -18,7 +18,7 @@ return object.define {
         all = { { 26 }, { 29, x = -40, y = -14, r = -12, sx = 1.15, ease = "out" }, { 42, rest = true, ease = "bounce" } },
         sparkle = m.spray { from = 8, to = 18, count = 5, y = -60, spread = 110, speed = 5, life = 9 },
         caught = { m.show(27, 46), m.wave({ r = 12 }, 4) },
-        bubble = m.spray { from = 28, count = 8, x = -130, y = -50, spread = 110, speed = 8 },
+        bubble = m.spray { from = 29, count = 8, x = -130, y = -50, spread = 110, speed = 8 },
       },
     },
     -- The mother of all pearls rises, with the shell for a bonnet.
