@@ -36,7 +36,7 @@ return object.define {
                  { { 12 }, { 20, y = 26, r = 0 }, { 27, x = -60, r = -10 }, { 46, x = 50, r = 8 }, { 54, x = 0, r = 0 },
                    { 62, y = 0 } } },
         rod = { { 12 }, { 16, sy = 0.2 }, { 58 }, { 63, sy = 1 } },
-        rim = m.pop(10, 62), cockpit = m.pop(14, 60), ports = m.sway(12, 60, { x = 8 }, 4), lit = m.blink(14, 56, 3),
+        rim = m.pop(10, 62), grip = m.hide(12, 60), cockpit = m.pop(14, 60), ports = m.sway(12, 60, { x = 8 }, 4), lit = m.blink(14, 56, 3),
         tractor = { { 18, show = true, sy = 0.1 }, { 22, sy = 1 }, { 48 }, { 53, sy = 0.1, show = false } },
         patient = { { 22, show = true, y = 14 }, { 48, y = -130, r = 500, s = 0.6, ease = "in" }, { 49, show = false } },
       },
