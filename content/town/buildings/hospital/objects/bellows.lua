@@ -17,7 +17,7 @@ return object.define {
         cap = { m.pop(3, 53), { { 11, y = -28 }, { 22, y = 37 }, { 33, y = -28 }, { 44, y = 37 } } },
         mask = { m.sway(12, 24, { sx = 1.4 }, 3), m.sway(34, 46, { sx = 1.4 }, 3) },
         all = { { 11, r = -4 }, { 22, r = 7 }, { 33, r = -4 }, { 44, r = 7 } },
-        snore = m.spray { from = 12, to = 36, count = 5, x = -52, y = -104, angle = -16, spread = 14, speed = 5, life = 19,
+        snore = m.spray { from = 8, to = 36, count = 5, x = -52, y = -104, angle = -16, spread = 14, speed = 5, life = 19,
                           size = 1.3 },
       },
     },
