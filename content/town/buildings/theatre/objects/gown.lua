@@ -18,9 +18,9 @@ return object.define {
       mood = "laugh",
       play = {
         skirt = { cue.hold(12, 48, { sy = 0.4, sx = 1.2 }, { sy = 1.1 }), m.sway(14, 48, { r = 16 }, 18) },
-        petticoat = { m.pop(11, 52), m.sway(14, 48, { r = 14 }, 18) }, post = m.hide(11, 52), lady = m.hop(12, 48, 16, 4),
-        legLeft = { m.show(11, 52), { { 12 }, { 16, r = 125 }, { 21, r = 0 }, { 30 }, { 34, r = 125 }, { 39, r = 0 } } },
-        legRight = { m.show(11, 52), { { 21 }, { 25, r = -125 }, { 30, r = 0 }, { 39 }, { 43, r = -125 }, { 48, r = 0 } } },
+        petticoat = { m.pop(8, 52), m.sway(14, 48, { r = 14 }, 18) }, post = m.hide(8, 52), lady = m.hop(12, 48, 16, 4),
+        legLeft = { m.show(8, 52), { { 9 }, { 13, r = 125 }, { 19, r = 0 }, { 30 }, { 34, r = 125 }, { 39, r = 0 } } },
+        legRight = { m.show(8, 52), { { 21 }, { 25, r = -125 }, { 30, r = 0 }, { 39 }, { 43, r = -125 }, { 48, r = 0 } } },
       },
     },
     -- With a pincushion for a head and shears for arms, she comes to take you in.
