@@ -10,7 +10,7 @@ return object.define {
   powers = {
     -- The umbrella goes up indoors, and a gale blows it inside out.
     object.power {
-      name = "Brolly good", level = 0, strength = 29, volume = 17, sound = "FABRIC FLAP", strike = 13, length = 52, mood = "gape",
+      name = "Brolly good", level = 0, strength = 29, volume = 17, sound = "FABRIC FLAP", strike = 13, length = 52, mood = "sly",
       play = {
         umbrella = { { { 3 }, { 12, x = -34, y = -110, r = 180, s = 1.15 }, { 24 }, { 29, x = -70, y = -130, r = 125 }, { 40 },
                        { 51, rest = true } }, m.sway(14, 44, { r = 8 }, 5) },
@@ -23,7 +23,7 @@ return object.define {
     },
     -- The fox wakes, and makes off with somebody's pearls.
     object.power {
-      name = "Stole the show", level = 25, strength = 54, volume = 32, sound = "BARK", strike = 14, length = 62, mood = "gape",
+      name = "Stole the show", level = 25, strength = 54, volume = 32, sound = "BARK", strike = 14, length = 62, mood = "sly",
       play = {
         stole = { m.sway(2, 13, { r = 12, s = 1.2 }, 5), m.hide(13, 55), m.wobble(56, 61, { s = 1.2 }) },
         fox = { m.show(13, 55), m.hop(13, 21, 40), m.hop(21, 46, 16, 4), m.hop(46, 56, 50),
