@@ -15,10 +15,10 @@ return object.define {
       play = {
         saw = { cue.beat(3, 30, { y = 34, r = 6 }, 6),
                 { { 3 }, { 30, y = 26 }, { 35, y = 76, r = 80, ease = "in" }, { 44 }, { 51, rest = true } } },
-        feet = m.sway(5, 46, { r = 26, sx = 1.2 }, 4), headEnd = cue.hold(31, 43, { r = -22, x = -24 }),
+        feet = { m.sway(4, 46, { r = 30, sx = 1.2 }, 4), cue.hold(4, 44, { s = 1.5 }) }, headEnd = cue.hold(31, 43, { r = -22, x = -24 }),
         feetEnd = { cue.hold(31, 43, { x = 56 }), m.hop(32, 47, 26, 3) },
-        chip = m.spray { from = 4, to = 28, count = 16, y = -96, speed = 8, gravity = 1.1, spin = 20, life = 20,
-                         floor = -5 },
+        chip = m.spray { from = 3, to = 28, count = 16, y = -96, speed = 8, gravity = 1.1, spin = 20, life = 20,
+                         floor = -5, size = 1.5 },
       },
     },
     -- The halves gape like jaws round a runaway blade.
