@@ -14,7 +14,7 @@ return object.define {
   powers = {
     -- Only the legs hatch, and they cannot see where they are going.
     object.power {
-      name = "Runny egg", level = 5, strength = 36, volume = 22, sound = "BUG SCUTTLE", strike = 10, length = 54, mood = "gape",
+      name = "Runny egg", level = 5, strength = 36, volume = 22, sound = "BUG SCUTTLE", strike = 10, length = 54, mood = "laugh",
       play = {
         shell = { DASH, m.wobble(2, 10, { r = 10 }, 4) }, legs = { DASH, m.pop(9, 48) },
         leftLeg = m.sway(11, 43, { r = 40 }, 5), rightLeg = m.sway(11, 43, { r = -40 }, 5),
