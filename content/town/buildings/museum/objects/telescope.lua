@@ -21,12 +21,12 @@ return object.define {
     -- It joins up the stars, and the bear that they make is annoyed at being stared at.
     object.power {
       name = "Great Bear", level = 20, strength = 55, volume = 47,
-      sound = "DINO BITE", strike = 18, length = 58, mood = "gape",
+      sound = "DINO BITE", strike = 18, length = 58, mood = "sly",
       play = {
         tube = { { 6, r = -12 }, { 14, sx = 1.15 }, { 19, r = -30, sx = 0.85, ease = "back" }, { 31 },
                  { 44, r = -720, sx = 1, ease = "out" },
                  { 45, r = 0, ease = "snap" } },
-        star = m.spray { from = 3, to = 12, count = 10, x = 70, y = -160, angle = 90, spread = 50, speed = 10, life = 12,
+        star = m.spray { from = 3, to = 9, count = 10, x = 70, y = -160, angle = 90, spread = 50, speed = 12, life = 7,
                          spin = 14 },
         bear = { m.pop(13, 54), m.at { y = 18 }, { { 24, x = 14 }, { 28 }, { 32, x = -26, ease = "in" }, { 40 } } },
         bearHead = m.sway(16, 50, { r = 12 }, 12), bearJaw = m.sway(16, 50, { r = -20 }, 6),
