@@ -22,10 +22,10 @@ return object.define {
                  m.shake(4, 12) },
         leftWing = { { { 10, r = -40 }, { 14, r = 0 } }, flapping(1, 14, 46, 8) },
         rightWing = { { { 10, r = 40 }, { 14, r = 0 } }, flapping(-1, 14, 46, 8) },
-        head = { { 14 }, { 22, r = 50 }, { 32 }, { 38, r = -20 } }, beak = m.sway(32, 48, { r = 16 }, 4),
+        head = { { 14 }, { 22, r = 24 }, { 32 }, { 38, r = -20 } }, beak = m.sway(32, 48, { r = 16 }, 4),
         present = { { 13, show = true, s = 1.6 }, { 26, y = 262, r = 160, show = false, ease = "in" } },
-        yolk = { m.pop(26, 50), m.at { s = 1.8 } },
-        shard = m.spray { from = 26, count = 6, y = 580, gravity = 1, size = 1.5 },
+        yolk = { m.pop(26, 50), m.at { s = 1.8 } }, fall = { m.show(23, 29), { { 24, sy = 0.4 }, { 26, sy = 1 } } },
+        shard = m.spray { from = 27, count = 6, y = 580, gravity = 1, size = 1.5 },
       },
     },
     -- It dives at the visitors, all beak.
