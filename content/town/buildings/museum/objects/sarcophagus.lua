@@ -12,9 +12,9 @@ return object.define {
       name = "Room for two", level = 0, strength = 34, volume = 20, sound = "DARK DOOR OPEN", strike = 11, length = 48,
       mood = "sly",
       play = {
-        lid = { m.shake(2, 8), { { 8 }, { 14, x = -20, r = -7 }, { 40 }, { 44, rest = true, ease = "in" } } },
-        hand = { m.pop(12, 41), m.at { s = 1.3, x = -12 }, m.sway(14, 40, { r = 6 }, 16) },
-        finger = m.sway(16, 38, { r = -44 }, 7),
+        lid = { m.shake(2, 5), { { 5 }, { 10, x = -24, r = -8 }, { 40 }, { 44, rest = true, ease = "in" } } },
+        hand = { m.pop(8, 41), m.at { s = 1.3, x = -12 }, m.sway(10, 40, { r = 6 }, 16) },
+        finger = m.sway(10, 38, { r = -44 }, 7),
       },
     },
     -- There is a smaller one inside, and so on.
