@@ -33,7 +33,7 @@ return object.define {
       name = "The rest of me", level = 75, strength = 90, volume = 80,
       sound = "SMASH CRACK", strike = 18, length = 66,
       play = {
-        all = { m.shake(4, 7, 4), m.shake(11, 14, 6) }, hole = m.pop(17, 62),
+        all = { m.shake(4, 7, 4), m.shake(11, 14, 6) }, hole = { m.pop(17, 62), m.at { s = 1.2 } },
         head = { { { 15, s = 0.85 }, { 19, s = 1.15, y = -4, ease = "back" }, { 54 }, { 60, rest = true } }, DANCE,
                  m.sway(20, 54, { r = 10 }, 12) },
         body = { m.pop(17, 60), DANCE, pirouette },
