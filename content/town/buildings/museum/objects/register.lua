@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 -- The frames on which the three reels stop.
-local STOPS = { 16, 20, 24 }
+local STOPS = { 14, 18, 21 }
 
 return object.define {
   id = 1,
