@@ -41,10 +41,11 @@ return object.define {
         head = { { 5 }, { 10, s = 1.4, ease = "back" }, { 18, r = 34 }, { 50 }, { 56, r = -14 }, { 64, rest = true } },
         horn = { { 8 }, { 13, s = 1.25, ease = "back" }, { 58 } },
         fore = m.sway(10, 58, { r = 40 }, 5), hind = m.sway(20, 58, { r = -40 }, 5),
-        puff = m.spray { from = 11, to = 19, count = 5, x = 80, y = -44, angle = 120, spread = 15, speed = 5, life = 8,
+        puff = m.spray { from = 11, to = 15, count = 5, x = 80, y = -44, angle = 120, spread = 15, speed = 5, life = 8,
                          size = 0.7 },
         star = m.copies(2, function(n)
-          return m.spray { from = 4 + 20 * n, count = 7, x = n == 1 and 230 or -230, y = -80, spread = 180, speed = 7, life = 10 }
+          return m.spray { from = n == 1 and 21 or 44, count = 7, x = n == 1 and 290 or -290, y = -80, spread = 180, speed = 7,
+                           life = 10 }
         end),
       },
     },
