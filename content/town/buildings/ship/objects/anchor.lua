@@ -14,9 +14,9 @@ return object.define {
       play = {
         left = { p.hold(14, 42, { r = -6, x = -8, y = -56 }, { r = -24 }), m.sway(16, 42, { r = 10 }, 12) },
         right = { p.hold(14, 42, { r = 6, x = 8, y = -56 }, { r = 24 }), m.sway(16, 42, { r = -10 }, 12) },
-        leftMuscle = { m.pop(14, 46), m.sway(16, 42, { s = 1.25 }, 12) },
-        rightMuscle = { m.pop(14, 46), m.sway(16, 42, { s = 1.25 }, 12) },
-        weights = m.pop(10, 48), stock = { m.hop(14, 42, 100, 2), m.spin(14, 42, 1, "linear") },
+        leftMuscle = { m.pop(11, 46), m.sway(16, 42, { s = 1.25 }, 12) },
+        rightMuscle = { m.pop(11, 46), m.sway(16, 42, { s = 1.25 }, 12) },
+        weights = m.pop(10, 48), stock = { m.hop(12, 42, 100, 2), m.spin(12, 42, 1, "linear") },
         sparkle = m.spray { from = 16, count = 4, y = -90, spread = 100, speed = 6 },
       },
     },
