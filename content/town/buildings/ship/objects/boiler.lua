@@ -13,10 +13,10 @@ return object.define {
       name = "Let off steam", level = 0, strength = 33, volume = 33, sound = "STEAM HISS PUFF", strike = 17, length = 52,
       mood = "gape",
       play = {
-        needle = { { 16, r = 140 }, { 40, r = 0 } }, gauge = { p.drift(2, 15, 18, { s = 1.4 }), m.shake(8, 20) },
+        needle = { { 16, r = 100 }, { 40, r = 0 } }, gauge = { p.drift(2, 15, 18, { s = 1.4 }), m.shake(8, 20) },
         drum = { { 15, sx = 1.22, sy = 1.05 }, { 17 }, { 40, sx = 0.86, sy = 0.95 } },
-        whistle = { p.hold(14, 40, { y = -40, s = 1.4 }), m.shake(15, 40, 3) },
-        puff = m.spray { from = 13, to = 38, count = 14, x = -52, y = -170, angle = -70, spread = 30, speed = 10, size = 1.3,
+        whistle = { p.hold(14, 40, { y = -14, s = 1.4 }), m.shake(15, 40, 3) },
+        puff = m.spray { from = 12, to = 34, count = 18, x = -54, y = -226, angle = -76, spread = 30, speed = 10, size = 1.55,
                          life = 13 },
         rivet = m.spray { from = 14, count = 6, y = -60, spread = 130, speed = 14, gravity = 1 },
       },
