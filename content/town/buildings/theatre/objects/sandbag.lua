@@ -33,7 +33,7 @@ return object.define {
         camelNeck = { { 14 }, { 23, r = 34 }, { 26, r = -24, s = 1.2, ease = "in" }, { 32 }, { 38, r = 26, s = 1 },
                       { 41, r = -34, s = 1.2, ease = "in" }, { 47 }, { 54, rest = true } },
         camelJaw = { m.sway(10, 24, { x = 6, r = 8 }, 5), cue.beat(24, 34, { r = -40 }, 10), cue.beat(39, 49, { r = -40 }, 10) },
-        spit = { copies = { m.spray { from = 26, to = 30, count = 6, x = 206, y = 180, angle = 90, spread = 16, speed = 13,
+        spit = { copies = { m.spray { from = 23, to = 29, count = 6, x = 206, y = 180, angle = 90, spread = 16, speed = 13, size = 1.3,
                                       gravity = 1, life = 12, aim = true },
                             m.spray { from = 41, to = 45, count = 6, x = 206, y = 204, angle = 95, spread = 16, speed = 12,
                                       gravity = 1, life = 11, aim = true } } },
