@@ -25,8 +25,8 @@ return object.define {
         face = { { 33, z = 1, ease = "snap" }, { 48, z = 0 } },
         tomato = m.copies(3, function(number)
           local hit = HITS[number]
-          return { m.at { x = hit.x - 170 * hit.side, y = hit.y + 70 },
-                   m.throw(hit.frame - 9, hit.frame, { x = 170 * hit.side, y = -70, height = 40, r = 300 }), m.at { s = 1.3 } }
+          return { m.at { x = hit.x - 120 * hit.side, y = hit.y + 60 },
+                   m.throw(hit.frame - 7, hit.frame, { x = 120 * hit.side, y = -60, height = 40, r = 300 }), m.at { s = 1.3 } }
         end),
         splat = m.copies(3, function(number)
           local hit = HITS[number]
