@@ -15,7 +15,7 @@ return object.define {
         cross = { m.spin(2, 12, 1), p.drift(2, 8, 9, { s = 1.4 }), m.hide(11, 48) }, pit = m.pop(9, 50),
         face = p.drift(4, 10, 44, { x = -24 }),
         digger = { p.emerge(12, 44, { s = 0.1 }), m.sway(12, 44, { r = -30 }, 11) },
-        coin = m.spray { from = 18, to = 36, count = 14, x = 70, y = -40, angle = 30, spread = 50, speed = 10, gravity = 1.3,
+        coin = m.spray { from = 14, to = 36, count = 14, x = 30, y = -50, angle = 30, spread = 50, speed = 10, gravity = 1.3,
                          life = 17 },
       },
     },
