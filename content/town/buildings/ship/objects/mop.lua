@@ -16,7 +16,7 @@ return object.define {
         stick = { { 8, sy = 0.4, y = 32, x = -4, ease = "in" }, { 11 }, { 15, rest = true, ease = "back" } },
         mop = m.sway(14, 42, { r = -24 }, 14), bucket = m.squash(14, 0.12), suds = p.hold(9, 36, { sy = 1.4 }),
         locks = { m.hide(14, 38), m.wobble(39, 53, { skew = 24 }) }, whirl = { m.show(14, 38), m.spin(14, 38, 3, "linear") },
-        drop = m.spray { from = 14, to = 34, count = 20, x = 15, y = -156, spread = 150, speed = 13, gravity = 0.9, aim = true,
+        drop = m.spray { from = 15, to = 34, count = 20, x = 15, y = -156, spread = 150, speed = 13, gravity = 0.9, aim = true,
                          size = 1.3 },
         warning = m.pop(30, 52),
       },
