@@ -20,7 +20,6 @@ return object.define {
     -- It rings up three speeds that the makers left off the dial.
     object.power {
       name = "Full astern", level = 5, strength = 36, volume = 36, sound = "BELL RING", strike = 10, length = 50, mood = "gape",
-      rays = false,
       play = {
         lever = { { 7, r = 50 }, { 10, r = -51, sy = 1.15, ease = "in" }, { 15 }, { 18, r = 0, ease = "back" }, { 23 },
                   { 26, r = 51, ease = "back" }, { 42 } },
