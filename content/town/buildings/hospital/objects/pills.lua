@@ -23,7 +23,7 @@ return object.define {
         whopper = { m.pop(13, 39), m.hop(13, 22, 26), m.sway(20, 36, { r = 18 }, 11) },
         cork = { { 11, y = 14 }, { 13, y = 4 }, { 18, y = -120, r = 180, ease = "out" }, { 38, y = -100, r = 340 },
                  { 45, y = 0, r = 360, ease = "in" }, { 46, r = 0, ease = "snap" } },
-        tablet = m.spray { from = 14, count = 8, y = -80, spread = 90, speed = 9, gravity = 1.3, spin = 30, floor = -7 },
+        tablet = m.spray { from = 15, count = 8, y = -80, spread = 90, speed = 9, gravity = 1.3, spin = 30, floor = -7 },
       },
     },
     -- It gets every one on the label: spots, ears, a tail, webbed feet and eyes on stalks.
