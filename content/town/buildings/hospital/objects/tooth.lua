@@ -10,7 +10,7 @@ return object.define {
     -- A miner climbs out of the cavity, and gets to work.
     object.power {
       name = "Toothache", level = 15, strength = 45, volume = 39, sound = "STAB", strike = 18, length = 52,
-      mood = "sad",
+      mood = "sly",
       play = {
         miner = { m.pop(5, 48), m.at { s = 1.1 }, m.sway(12, 40, { r = 8 }, 8, 0.2) },
         pick = { { 14, r = 62 }, { 18, r = -4, ease = "in" }, { 23, r = 62 }, { 26, r = -4, ease = "in" },
