@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function slipping(n)
-  return { { 3 + n }, { 11 + n, y = 76 - n % 2 * 5, r = 90, ease = "bounce" }, { 34 + n },
+  return { { 1 + n }, { 7 + n, y = 84 - n % 2 * 4, r = 90, ease = "bounce" }, { 34 + n },
            { 40 + n, rest = true, ease = "back" } }
 end
 
