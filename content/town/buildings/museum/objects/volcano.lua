@@ -47,7 +47,7 @@ return object.define {
         rightArm = { { 15, r = 40 }, { 24 }, { 30, r = -14 }, { 36 }, { 40, r = 36, ease = "back" }, { 58 } },
         burnt = m.show(35, 59),
         west = fleeing(-70, 62), east = fleeing(70, 62), westLegs = running(62), eastLegs = running(62),
-        flame = m.spray { from = 14, to = 40, count = 14, y = -120, spread = 100, speed = 11, gravity = 1, life = 17,
+        flame = m.spray { from = 15, to = 40, count = 14, y = -120, spread = 100, speed = 11, gravity = 1, life = 17,
                           floor = -10 },
       },
     },
