@@ -25,7 +25,7 @@ return object.define {
       name = "Time's up", level = 90, strength = 100, volume = 80, sound = "SWORD CUT", strike = 24, length = 66,
       play = {
         cloak = { cue.enter(8, 60, { s = 0.3 }), m.sway(14, 56, { skew = 6 }, 9) },
-        box = cue.hold(10, 54, { s = 0.55, y = -6 }),
+        box = cue.hold(10, 54, { s = 0.8, y = -6 }),
         face = { { 7 }, { 13, y = -66, s = 1.3 }, { 54 }, { 60, rest = true } }, scythe = cue.enter(12, 58, { s = 0.3 }),
         case = { { 6, sy = 0.8 }, { 16, y = -26, s = 1.2, sy = 1, ease = "back" }, { 21, r = 10 }, { 25, r = -16, x = -30 },
                  { 36, r = 10, x = 0 }, { 41, r = -16, x = -30 }, { 52, r = 0 }, { 61, rest = true } },
