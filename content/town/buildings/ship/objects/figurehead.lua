@@ -44,7 +44,7 @@ return object.define {
       play = {
         torso = { p.hold(18, 56, { s = 1.15, x = 10 }, { sy = 0.8, r = -10 }), m.sway(20, 56, { r = 7 }, 18) },
         head = m.spin(3, 17, 1), hair = m.hide(17, 60),
-        eels = m.copies(7, function(number) return { p.emerge(15 + number, 55, { s = 0.2 }), m.at { r = number * 36 - 144 } } end),
+        eels = m.copies(7, function(number) return { p.emerge(12 + (number + 1) // 2, 55, { s = 0.2 }), m.at { r = number * 36 - 144, s = 0.9 } } end),
         eel = m.sway(18, 58, { skew = 16, sy = 1.12 }, 7), conch = m.hide(16, 60), trident = m.pop(16, 60),
         arm = { p.hold(18, 54, { r = 50, x = 14, y = -10 }), m.sway(22, 54, { r = 14 }, 11) }, tail = m.sway(16, 58, { r = 22 }, 9),
         bolt = m.spray { from = 22, to = 52, count = 11, x = 100, y = -176, angle = 90, spread = 35, speed = 13, life = 11,
