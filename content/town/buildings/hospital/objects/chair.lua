@@ -28,7 +28,7 @@ return object.define {
     object.power {
       name = "Open wide", level = 30, strength = 61, volume = 61, sound = "HEAVY DRILL", strike = 16, length = 56,
       play = {
-        ["drill-arm"] = { { { 11, r = 16 }, { 17, r = -26, ease = "in" }, { 26, r = -14 }, { 32, r = -34 }, { 44 } },
+        ["drill-arm"] = { { { 11, r = 16 }, { 17, r = -8, ease = "in" }, { 26, r = 2 }, { 32, r = -14 }, { 44 } },
                           m.shake(16, 44) },
         drill = { { 11, r = 30 }, { 17, r = 40, s = 1.2 }, { 44 } }, bit = m.hide(8, 48),
         auger = { m.pop(6, 50), m.sway(12, 46, { s = 1.08, skew = 5 }, 2.5) },
