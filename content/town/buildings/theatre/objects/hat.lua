@@ -19,9 +19,9 @@ return object.define {
       name = "Hey presto", level = 0, strength = 33, volume = 20, sound = "LITTLE BIRD", strike = 17, length = 50, mood = "laugh",
       play = {
         wand = { cue.hold(4, 40, { x = 56, y = -10 }), cue.beat(5, 17, { r = -95 }, 6) }, topHat = m.squash(17),
-        dove = { m.spray { from = 11, to = 27, count = 4, y = -80, angle = 20, spread = 40, speed = 11, life = 21 },
+        dove = { m.spray { from = 8, to = 20, count = 3, y = -80, angle = 20, spread = 40, speed = 11, life = 21 },
                  m.wave({ sy = 1.25 }, 4) },
-        card = m.spray { from = 16, count = 6, y = -76, spread = 75, speed = 13, gravity = 1.1, spin = 20, life = 24 },
+        card = m.spray { from = 13, count = 6, y = -76, angle = 20, spread = 65, speed = 13, gravity = 1.1, spin = 20, life = 24 },
       },
     },
     -- The rabbit has been in there for years, and has grown.
