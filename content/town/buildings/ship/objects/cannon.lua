@@ -31,7 +31,7 @@ return object.define {
         barrel = { { 14, r = -38, y = -12 }, { 17 }, { 21, r = -8, x = 8, ease = "in" }, { 46, r = -16 }, { 54, rest = true } },
         snout = { m.pop(8, 56), p.hold(20, 46, { r = -22 }) }, jaw = { m.pop(8, 56), p.hold(20, 46, { r = 26 }) },
         wing = { m.pop(10, 54), m.sway(10, 54, { r = 18 }, 8) }, tail = { m.pop(12, 52), m.sway(12, 52, { r = 14 }, 12) },
-        flame = m.spray { from = 20, to = 42, count = 18, x = 76, y = -90, angle = 78, spread = 13, speed = 11, life = 12,
+        flame = m.spray { from = 17, to = 42, count = 21, x = 76, y = -90, angle = 78, spread = 13, speed = 11, life = 12,
                           size = 1.7, aim = true },
       },
     },
