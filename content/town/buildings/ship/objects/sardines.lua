@@ -25,7 +25,7 @@ return object.define {
     object.power {
       name = "Piranhas", level = 50, strength = 73, volume = 58, sound = "QUICK BONE CHOMP", strike = 14, length = 62,
       play = {
-        tin = { m.sway(2, 13, { sx = 1.15, sy = 0.85 }, 4), m.squash(14) }, top = p.hold(10, 54, { r = -120 }),
+        tin = { m.sway(2, 13, { sx = 1.15, sy = 0.85 }, 4), m.squash(14) }, top = p.hold(10, 54, { sx = 0.05 }),
         key = { m.hop(10, 34, 120), m.spin(10, 34, 3) },
         piranha = m.copies(7, function(number)
           return function(frame)
