@@ -27,15 +27,15 @@ return object.define {
                             m.spray { from = 30, to = 38, count = 7, y = -124, spread = 120, life = 9 } } },
       },
     },
-    -- The little lion outgrows its shield.
+    -- The little lion outgrows its shield, and the swords stand guard either side of it.
     object.power {
       name = "Lion rampant", level = 50, strength = 75, volume = 71, sound = "DINO BITE", strike = 15, length = 54,
       play = {
         shield = { { 8, s = 0.8 }, { 14, s = 1.2, sx = 0, ease = "in" }, { 45 }, { 51, rest = true, ease = "back" } },
         lion = { m.pop(13, 48), { { 14 }, { 20, s = 1.25, y = 16 }, { 40 } }, m.sway(18, 44, { r = 10 }, 13) },
         mane = m.wave({ s = 1.08, r = 4 }, 4), roar = m.wave({ sy = 1.15 }, 5),
-        leftSword = { { 13 }, { 17, x = -70, y = 26, r = -40, ease = "back" }, { 44 } },
-        rightSword = { { 13 }, { 17, x = 70, y = 26, r = 40, ease = "back" }, { 44 } },
+        leftSword = { { 11 }, { 15, x = -114, y = -18, r = 46, ease = "back" }, { 44 } },
+        rightSword = { { 11 }, { 15, x = 114, y = -18, r = -46, ease = "back" }, { 44 } },
       },
     },
   },
