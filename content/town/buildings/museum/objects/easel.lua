@@ -22,7 +22,8 @@ return object.define {
         brush = { { { 4, x = -10, y = -20, s = 1.4 }, { 14 }, { 19, x = 44, y = -10, r = 30 }, { 46 } },
                   m.sway(3, 16, { r = 70, x = 24 }, 4), m.sway(3, 16, { y = 26 }, 5) },
         red = flung(1), yellow = flung(2), blue = flung(3),
-        likeness = { m.pop(11, 50), m.sway(14, 48, { skew = 8 }, 12) },
+        likeness = { m.pop(11, 50), m.at { s = 0.86 }, m.sway(14, 48, { skew = 8 }, 12) },
+        canvas = { { 8 }, { 11, s = 1.6, ease = "back" }, { 46 }, { 51, rest = true, ease = "in" } },
         highEye = { { 20 }, { 26, x = 26, y = 88, r = 60, ease = "back" }, { 33 }, { 39, x = 60, y = 40, r = 0, ease = "back" },
                     { 50 } },
         lips = { { 20 }, { 26, x = 22, y = -84, r = -30, ease = "back" }, { 33 }, { 39, x = -26, y = -10, r = 90, ease = "back" },
@@ -36,9 +37,10 @@ return object.define {
     object.power {
       name = "Unstill life", level = 50, strength = 88, volume = 100, sound = "STAB", strike = 15, length = 56,
       play = {
-        pear = { { 14, s = 1.4 }, { 15, s = 0.1 }, { 48 }, { 54, s = 1, ease = "back" } },
-        canvas = m.sway(2, 16, { sx = 1.15 }, 4),
-        fruit = { m.pop(15, 51), { { 15 }, { 23, x = 50, y = 60, ease = "in" }, { 42, x = 90 }, { 50, x = 0, y = 0 } },
+        pear = { { 12, s = 1.4 }, { 13, s = 0.1 }, { 48 }, { 54, s = 1, ease = "back" } },
+        canvas = m.sway(2, 14, { sx = 1.15 }, 4),
+        fruit = { m.pop(13, 51), { { 13 }, { 18, x = 46, y = 50, ease = "out" }, { 23, x = 50, y = 60, ease = "in" }, { 42, x = 90 },
+                                   { 50, x = 0, y = 0 } },
                   m.hop(23, 43, 34, 2) },
         top = m.sway(17, 48, { r = -22, y = -4 }, 10),
         beret = m.hop(15, 35, 40),
