@@ -35,7 +35,7 @@ return object.define {
         cherub = { { { 6, sx = -1 }, { 9, sx = 1 }, { 12, sx = -1 }, { 15, sx = 1 }, { 21, s = 1.5, y = 30, ease = "back" },
                      { 48 }, { 53, sx = -1, s = 1, y = 0 }, { 58, sx = 1 } },
                    cue.beat(24, 48, { x = -30, r = -16 }, 8) },
-        imp = m.show(14, 51), curls = m.hide(14, 51), feathers = m.hide(14, 51), bow = m.hide(14, 51),
+        imp = m.show(14, 51), feathers = m.hide(14, 51), bow = m.hide(14, 51),
         arrow = m.hide(14, 51), impLegs = m.show(14, 51),
         leather = { m.pop(14, 53), m.wave({ r = 18 }, 6) }, tail = { m.pop(14, 53), m.wave({ r = 20 }, 9) },
         fork = { m.pop(15, 52), cue.beat(24, 48, { x = -26 }, 8) }, legs = m.sway(16, 50, { r = 26 }, 4),
