@@ -12,7 +12,7 @@ return object.define {
   powers = {
     -- It springs a leak, which builds a castle.
     object.power {
-      name = "Seaside", level = 15, strength = 45, volume = 27, sound = "STEAM HISS PUFF", strike = 12, length = 56, mood = "sad",
+      name = "Seaside", level = 15, strength = 45, volume = 27, sound = "STEAM HISS PUFF", strike = 12, length = 56, mood = "sly",
       play = {
         bag = { { 9, sx = 1.25, sy = 0.9 }, { 12 }, { 34, sx = 0.5, sy = 1 }, { 44 },
                 { 55, rest = true, ease = "elastic" } },

@@ -21,7 +21,7 @@ return object.define {
     -- It is a real one.
     object.power {
       name = "Swarm", level = 26, strength = 55, volume = 43, sound = "EVIL BUZZ MOMENT", strike = 16, length = 60,
-      mood = "dizzy",
+      mood = "sly",
       play = {
         hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56),
         block = m.sway(18, 52, { r = 12 }, 12),
