@@ -40,11 +40,11 @@ return object.define {
       play = {
         helm = { { 8, y = -16 }, { 22, x = 30, y = -26, s = 0.85 }, { 27, x = 0, y = -24, s = 1.15, ease = "back" }, { 32 },
                  { 44, x = -150, y = -10 }, { 58, x = 0, y = -24 }, { 65, rest = true } },
-        wheel = { m.spin(2, 24, 3, "in"), m.hide(26, 58) }, post = m.wobble(26, 46, { skew = 16 }),
+        wheel = { m.spin(2, 24, 3, "in"), m.hide(26, 58) }, hub = m.hide(23, 58), post = m.wobble(26, 46, { skew = 16 }),
         starfish = { m.pop(22, 63), { { 32 }, { 44, r = -144 }, { 58, r = 0 } } },
         rays = m.copies(5, function(number) return m.at { r = 72 * number } end),
         limb = m.sway(24, 60, { skew = 20, sy = 1.08 }, 10), gape = m.sway(26, 60, { s = 1.14, r = 12 }, 7),
-        drop = m.spray { from = 26, count = 10, y = -126, spread = 170, speed = 14, aim = true },
+        drop = m.spray { from = 27, count = 10, y = -126, spread = 170, speed = 14, aim = true },
       },
     },
   },
