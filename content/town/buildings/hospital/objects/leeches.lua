@@ -36,7 +36,7 @@ return object.define {
                    function(frame) return { x = side * 64 * math.sin((frame - from) / 20 * math.pi) } end }
         end),
         drop = m.spray { from = 14, to = 44, count = 12, y = -74, gravity = 1, speed = 8, aim = true, size = 0.8 },
-        swimmers = m.hide(13, 46),
+        swimmers = m.hide(13, 46), face = { { 8 }, { 12, y = 10, ease = "out" }, { 46 }, { 51, y = 0 } },
       },
     },
     -- The biggest comes out with its napkin on.
