@@ -33,7 +33,7 @@ return object.define {
         leftArm = { m.pop(3, 28), m.sway(3, 26, { r = -20 }, 20) }, rightArm = { m.pop(3, 24), m.sway(3, 26, { r = 20 }, 20) },
         nightcap = m.pop(7, 64),
         puff = m.copies(4, function(n)
-          return m.spray { from = 26, count = 2, x = 50 * n + 10, y = -10, spread = 120, speed = 5, seed = n }
+          return m.spray { from = 25, count = 2, x = 50 * n + 10, y = -10, spread = 120, speed = 5, size = 1.2, seed = n }
         end),
         snore = m.spray { from = 32, to = 44, count = 4, x = 180, y = -76, angle = 10, spread = 10, speed = 5, life = 16,
                           size = 1.4 },
