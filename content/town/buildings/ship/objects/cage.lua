@@ -24,11 +24,11 @@ return object.define {
       name = "Big Polly", level = 55, strength = 75, volume = 69, sound = "BIG BIRD", strike = 16, length = 60,
       play = {
         all = { p.hold(16, 48, { y = 44 }, { sx = 1.15, sy = 0.9 }), m.sway(18, 48, { y = 9 }, 8) },
-        head = m.hide(15, 49), polly = { m.pop(14, 52), m.sway(18, 48, { r = 12 }, 16) },
+        head = m.hide(15, 49), body = m.hide(15, 49), polly = { m.pop(14, 52), m.sway(18, 48, { r = 12 }, 16) },
         mandible = m.sway(16, 48, { r = 24, y = 4 }, 6),
         wings = { p.pair, p.emerge(16, 48, { s = 0.2 }) }, wing = m.sway(16, 50, { r = 32 }, 8),
         talons = p.emerge(18, 46, { sy = 0.1 }),
-        feather = m.spray { from = 16, to = 36, count = 10, y = 90, spread = 180, speed = 7, gravity = 0.2, spin = 14, life = 20 },
+        feather = m.spray { from = 13, to = 36, count = 6, y = 90, spread = 180, speed = 7, gravity = 0.2, spin = 14, life = 20 },
       },
     },
   },
