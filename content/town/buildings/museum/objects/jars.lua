@@ -24,7 +24,7 @@ return object.define {
       play = {
         heart = singing(9, 0), brain = singing(12, 0.33), gut = singing(15, 0.66),
         jackal = lifted(9, -48), ape = lifted(12, -56), hawk = lifted(15, -62),
-        note = m.spray { from = 12, to = 34, y = -70, spread = 110, speed = 8 },
+        note = m.spray { from = 8, to = 34, x = -74, y = -112, angle = -60, spread = 40, speed = 7, life = 11 },
       },
     },
     -- The three pool their talents as a sphinx, which has a great many questions.
