@@ -13,8 +13,8 @@ return object.define {
       name = "Admit none", level = 0, strength = 31, volume = 27, sound = "ZIP FLIP", strike = 14, length = 44,
       mood = "laugh",
       play = {
-        crank = m.spin(2, 16, 2), reel = m.spin(4, 38, 3), machine = m.squash(14), stub = m.hide(13, 38),
-        tongue = { cue.enter(13, 39, { s = 0.1 }), cue.beat(15, 37, { morph = 1 }, 6) },
+        crank = m.spin(2, 16, 2), reel = m.spin(4, 38, 3), machine = m.squash(14), stub = m.hide(10, 38),
+        tongue = { cue.enter(10, 39, { s = 0.1 }), cue.beat(15, 37, { morph = 1 }, 6) },
         ticket = m.spray { from = 18, to = 28, count = 5, x = 120, angle = 40, gravity = 0.6, spin = 20 },
       },
     },
