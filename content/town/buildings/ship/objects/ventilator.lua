@@ -27,7 +27,7 @@ return object.define {
         mouth = { { 20, sy = 1.25 }, { 24, sy = 0.7, sx = 1.3 }, { 34, rest = true } },
         gull = { m.at { x = -56, y = -90, s = 1.3 }, m.pop(21, 52),
                  { { 21 }, { 32, x = -120, y = 30, r = -360, ease = "out" }, { 52, x = -190, y = -130, ease = "in" } } },
-        puff = m.spray { from = 22, count = 6, x = -50, y = -84, angle = -110, spread = 35, speed = 9 },
+        puff = m.spray { from = 25, count = 6, x = -50, y = -84, angle = -110, spread = 30, speed = 10, size = 1.2 },
       },
     },
     -- The pipe goes on and on, and is a sea serpent.
