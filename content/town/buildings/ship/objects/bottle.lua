@@ -47,7 +47,7 @@ return object.define {
                                        { 58, x = 64, y = -14, s = 0.2 } } },
         gun = p.hold(32, 34, { x = -10 }, { s = 1.4 }),
         shot = { m.at { x = 110, y = -40 }, m.throw(32, 40, { x = 220, y = 100, height = 1 }) },
-        puff = m.spray { from = 32, count = 6, x = 118, y = -46, angle = 60, spread = 70, speed = 4 },
+        puff = m.spray { from = 30, count = 6, x = 118, y = -46, angle = 60, spread = 70, speed = 4 },
       },
     },
   },
