@@ -41,6 +41,7 @@ return object.define {
                    { { 20 }, { 23, r = -10 }, { 31 }, { 32, sx = -1, r = 10, ease = "snap" }, { 39 }, { 43, r = -34, ease = "back" },
                      { 48 }, { 54, r = 0 } } },
         skirt = m.wave({ r = 12 }, 6), arms = m.wave({ r = 8 }, 12), bloom = m.wave({ r = 5 }, 12), kicks = m.wave({ r = 22 }, 4),
+        admirer = m.at { s = 1.3 },
         petal = m.spray { from = 17, count = 9, y = -80, speed = 13, gravity = 0.9, life = 20, spin = 20 },
       },
     },
