@@ -11,9 +11,9 @@ return object.define {
     object.power {
       name = "Not extinct", level = 0, strength = 32, volume = 32, sound = "BIG BIRD", strike = 12, length = 48, mood = "gape",
       play = {
-        head = { { { 9, y = 14, r = 14 }, { 13, y = -66, r = -18, s = 1.3, ease = "back" }, { 36 }, { 43, rest = true } },
+        head = { { { 9, y = 14, r = 14 }, { 13, y = -42, r = -18, s = 1.3, ease = "back" }, { 36 }, { 43, rest = true } },
                  m.sway(14, 36, { r = 12 }, 7) },
-        neck = { { 9, sy = 0.6 }, { 13, sy = 3, ease = "back" }, { 36 }, { 43, sy = 1 } },
+        neck = { { 9, sy = 0.6 }, { 13, sy = 2.3, ease = "back" }, { 36 }, { 43, sy = 1 } },
         bill = { { { 11 }, { 13, r = 30 }, { 36 }, { 40, r = 0 } }, m.sway(13, 36, { r = 14 }, 4) },
         placard = { m.pop(12, 42), m.at { r = -18, x = -6 }, m.sway(14, 40, { y = 8, r = 5 }, 9) },
         tail = m.sway(12, 40, { r = 18 }, 5),
