@@ -22,8 +22,8 @@ local PIXEL_GRID = 4 / 3
 local RAY_GAP, RAY_LIFE = 14, 10
 -- A ray at its longest, and how far inside the walls of its room it ends.
 local RAY_LENGTH, RAY_MARGIN = 22, 8
--- How far a ray flies.
-local RAY_FLIGHT = 44
+-- How far a ray flies, and the least that is worth showing where its room stops it sooner.
+local RAY_FLIGHT, RAY_SHORTEST_FLIGHT = 44, 16
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -185,7 +185,8 @@ local function strikeBox(drawing, tracks, power, still)
 end
 
 --- The rooms where the object stands, as boxes round its origin, from every building's plan. An object
---- that moves keeps only the floor and the ceiling, as it may be anywhere along the room by the strike.
+--- that slides or floats keeps only the floor and the ceiling, as it may be anywhere along the room by the
+--- strike; one that swings stays where it hangs.
 local function roomsAround(kind)
   local home, name = kind.script:match("^town/buildings/(.-)/objects/(.-)%.lua$")
   local rooms = {}
@@ -198,7 +199,7 @@ local function roomsAround(kind)
         if entryName == name and (entryHome == "" and building or entryHome) == home then
           local top = room.floor - room.height
           local y = entry[3] == "ceiling" and top or room.floor + (entry[3] or 0)
-          local fixed = not kind.move
+          local fixed = not kind.move or kind.move.type == "swing"
           rooms[#rooms + 1] = { left = fixed and -entry[2] or -math.huge, top = top - y,
                                 right = fixed and room.right - room.left - entry[2] or math.huge, bottom = room.floor - y }
         end
@@ -241,17 +242,18 @@ local function tracksOf(power, drawing, still, rooms)
       local angle = (number - 4) * 27
       local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
       -- Out along the ray to the edge of the box, then on by the gap. Where that would carry it through a
-      -- wall or the ceiling into the next room, it flies the same way but ends inside, from behind the art.
+      -- wall or the ceiling into the next room, it flies less far; where it would have no room at all to
+      -- fly clear of the art, it stays out of sight.
       local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge, box.height / 2 / -y)
-      local last = reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH - RAY_MARGIN
-      local start = math.max(0, math.min(edge + RAY_GAP, last - RAY_FLIGHT))
-      local function at(gap, key)
-        key.x, key.y = middleX + x * (start + gap), middleY + y * (start + gap)
+      local start = edge + RAY_GAP
+      local flight = math.min(RAY_FLIGHT, reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH - RAY_MARGIN - start)
+      local function at(share, key)
+        key.x, key.y = middleX + x * (start + share * flight), middleY + y * (start + share * flight)
         return key
       end
-      return { at(0, { strike, r = angle, sy = 0.5, show = true, z = -1, ease = "snap" }),
-               at(20, { strike + 4, sy = 1.1, ease = "out" }),
-               at(RAY_FLIGHT, { strike + RAY_LIFE, sy = 0.1, show = false }) }
+      return { at(0, { strike, r = angle, sy = 0.5, show = flight >= RAY_SHORTEST_FLIGHT, z = -1, ease = "snap" }),
+               at(20 / RAY_FLIGHT, { strike + 4, sy = 1.1, ease = "out" }),
+               at(1, { strike + RAY_LIFE, sy = 0.1, show = false }) }
     end)
   end
   return tracks
