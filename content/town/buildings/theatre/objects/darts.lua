@@ -4,7 +4,7 @@ local cue = require "town.buildings.theatre.cue"
 local m = require "lib.motion"
 local object = require "lib.object"
 
-local VOLLEY, STRIKE = 13, 26
+local VOLLEY, STRIKE = 9, 26
 
 --- A dart that flies in from `angle` degrees and sticks at (x, y) on frame `hit`.
 local function thrown(hit, angle, x, y)
@@ -16,8 +16,8 @@ end
 
 local darts = { thrown(8, -70, -20, -112), thrown(16, 70, 24, -116) }
 for number = 1, VOLLEY do
-  local angle = (number - 7) * 24
-  darts[#darts + 1] = thrown(STRIKE + number % 3, angle, 30 * math.sin(math.rad(angle)), -108 - 30 * math.cos(math.rad(angle)))
+  local angle = (number - 5) * 34
+  darts[#darts + 1] = thrown(STRIKE - number % 3, angle, 30 * math.sin(math.rad(angle)), -108 - 30 * math.cos(math.rad(angle)))
 end
 
 return object.define {
