@@ -33,7 +33,7 @@ return object.define {
         armRight = { m.pop(10, 60), cue.beat(22, 54, { r = 100 }, 8) },
         brass = { cue.hold(12, 54, { s = 1.2 }), m.hop(20, 56, 18, 4), m.sway(20, 56, { r = 8, x = -40 }, 36) },
         coconut = m.copies(7, function(number)
-          local from, side = 16 + 4 * number, number % 2 == 1 and -1 or 1
+          local from, side = 13 + 4 * number, number % 2 == 1 and -1 or 1
           local reach = side < 0 and -120 - 20 * number or 30
           return { m.at { x = 96 * side, y = -170 },
                    m.throw(from, from + 16, { x = reach, y = 152, height = 80, r = 400 * side }) }
