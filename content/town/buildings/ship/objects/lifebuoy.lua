@@ -20,7 +20,7 @@ return object.define {
         shark = { m.show(10, 41), m.sway(10, 36, { r = 20 }, 8),
                   { { 9, s = 0.3 }, { 12, s = 1 }, { 35 }, { 42, y = 110, s = 0.2, ease = "in" } } },
         flukes = m.sway(12, 40, { r = 34 }, 4),
-        drop = m.spray { from = 9, count = 7, y = 100, spread = 80, speed = 9, gravity = 1, aim = true },
+        drop = m.spray { from = 12, count = 8, y = 98, spread = 105, speed = 13, gravity = 1, aim = true, floor = 104 },
       },
     },
     -- The ring is the mouth of a lamprey.
