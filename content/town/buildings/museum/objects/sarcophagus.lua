@@ -22,9 +22,9 @@ return object.define {
       name = "Next of kin", level = 25, strength = 56, volume = 44, sound = "WOODEN CLACK RATTLE", strike = 11, length = 58,
       mood = "laugh",
       play = {
-        lid = { { 7 }, { 11, x = -66, sx = 0.72, r = -6, ease = "back" }, { 50 }, { 54, rest = true, ease = "in" } },
+        lid = { { 2 }, { 6, x = -66, sx = 0.72, r = -6, ease = "back" }, { 50 }, { 54, rest = true, ease = "in" } },
         nested = m.copies(4, function(n)
-          local out, home = 6 + 5 * n, 52 - 3 * n
+          local out, home = 1 + 4 * n, 52 - 3 * n
           return { { { out, show = true, ease = "snap" }, { out + 6, x = 78 * n - 6 * n * n, s = 1.15 - 0.2 * n }, { home - 6 },
                      { home, x = 0, show = false } }, m.hop(out, out + 6, 50), m.sway(out + 6, home, { r = 8 }, 6) }
         end),
@@ -43,7 +43,7 @@ return object.define {
         leftArm = { m.sway(15, 50, { r = 30 }, 8), { { 50 }, { 55, r = -80 }, { 62 } } },
         rightArm = { m.sway(15, 50, { r = 30 }, 8), { { 50 }, { 55, r = 80 }, { 62 } } },
         skull = m.sway(18, 48, { r = -16 }, 12), ribbon = { m.wave({ r = 12 }, 6), m.hide(54, 66) },
-        puff = m.spray { from = 15, y = -30, spread = 100, speed = 6 },
+        puff = m.spray { from = 16, y = -14, angle = 180, spread = 80, speed = 7, size = 1.2 },
       },
     },
   },
