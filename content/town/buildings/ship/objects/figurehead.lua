@@ -28,9 +28,9 @@ return object.define {
       play = {
         tail = { { 13, r = 34, s = 1.35 }, { 16, r = -56, ease = "in" }, { 34, rest = true, ease = "elastic" } },
         torso = p.hold(16, 44, { r = -8 }, { r = 12 }),
-        arm = { p.hold(22, 46, { r = -50, s = 1.3, x = 12 }), m.sway(22, 48, { r = 26 }, 8) },
+        arm = { p.hold(14, 46, { r = -50, s = 1.3, x = 12 }), m.sway(16, 48, { r = 26 }, 8) },
         wave = m.copies(3, function(number)
-          return { p.emerge(13 + 4 * number, 42 + 2 * number, { sy = 0.05 }),
+          return { p.emerge(9 + 3 * number, 42 + 2 * number, { sy = 0.05 }),
                    m.at { x = 10 + 96 * number, s = 0.45 + 0.25 * number }, m.wave({ sy = 1.08 }, 16, number / 3) }
         end),
         hand = m.sway(17, 52, { r = 24 }, 9),
