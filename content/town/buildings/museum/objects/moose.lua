@@ -21,11 +21,11 @@ return object.define {
       name = "Bad manners", level = 10, strength = 41, volume = 41, sound = "TUBA BLAST", strike = 12, length = 44,
       mood = "laugh",
       play = {
-        muzzle = { { 10, sx = 1.4, sy = 1.1 }, { 13, sx = 0.9, sy = 0.9 }, { 34 } },
-        leftAntler = m.sway(10, 38, { r = 26, sx = 0.8 }, 6), rightAntler = m.sway(10, 38, { r = -26, sx = 0.8 }, 6),
-        tongue = { m.pop(12, 38), m.wave({ r = 12, sy = 1.15 }, 3) },
-        head = m.sway(10, 40, { r = 10 }, 15),
-        drop = m.spray { from = 13, to = 30, count = 10, y = 10, angle = 180, spread = 80, aim = true, size = 0.7, life = 9 },
+        muzzle = { { 8, sx = 1.4, sy = 1.1 }, { 11, sx = 0.9, sy = 0.9 }, { 34 } },
+        leftAntler = m.sway(8, 38, { r = 26, sx = 0.8 }, 6), rightAntler = m.sway(8, 38, { r = -26, sx = 0.8 }, 6),
+        tongue = { m.pop(9, 38), m.wave({ r = 12, sy = 1.15 }, 3) },
+        head = m.sway(8, 40, { r = 10 }, 15),
+        drop = m.spray { from = 13, to = 30, count = 10, y = 10, angle = 180, spread = 80, aim = true, size = 0.9, life = 9 },
       },
     },
     -- The rest of the moose was behind the wall all along, and has been taking lessons.
