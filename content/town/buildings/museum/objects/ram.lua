@@ -23,7 +23,7 @@ return object.define {
         head = { { 17 }, { 19, sx = 0.7, sy = 1.2 }, { 28, rest = true, ease = "elastic" } },
         leaf = { { 19 }, { 27, r = 90, x = 22, y = -10, sx = 0.4, ease = "bounce" }, { 48 } },
         sentry = m.pop(25, 52), flag = m.wave({ skew = 24, sx = 0.8 }, 6),
-        star = m.spray { from = 18, count = 5, x = 116, y = -76, spread = 80, speed = 8, life = 10 },
+        star = m.spray { from = 16, count = 5, x = 124, y = -98, angle = 20, spread = 70, speed = 10, life = 9, size = 1.2 },
       },
     },
     -- It grows its fleece back, jumps out of the cart, paws the ground and charges both ways.
