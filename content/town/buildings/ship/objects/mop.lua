@@ -31,7 +31,7 @@ return object.define {
         locks = m.sway(17, 52, { sx = 1.12, sy = 0.85 }, 5),
         tusks = p.emerge(19, 52, { sy = 0.1 }), bellow = m.sway(17, 52, { sy = 1.2 }, 11),
         flippers = p.pair, flipper = m.sway(18, 54, { r = -38 }, 8),
-        bubble = m.spray { from = 16, count = 8, y = -66, spread = 120, speed = 10 },
+        bubble = m.spray { from = 17, count = 8, y = -66, spread = 120, speed = 10 },
       },
     },
   },
