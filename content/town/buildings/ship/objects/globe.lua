@@ -16,8 +16,8 @@ return object.define {
         world = { m.spin(2, 46, 3), m.squash(14, 0.1) },
         west = { p.hold(14, 40, { x = -62, s = 1.35 }), m.spin(14, 44, -1) },
         east = { p.hold(15, 38, { x = 50, y = -44, s = 1.35 }), m.spin(14, 44, 1) },
-        isle = p.hold(16, 36, { x = 24, y = 52, s = 1.4 }),
-        drop = m.spray { from = 14, to = 26, count = 10, y = -92, spread = 180, speed = 9, aim = true },
+        isle = p.hold(14, 36, { x = 30, y = 66, s = 1.4 }),
+        drop = m.spray { from = 15, to = 26, count = 10, y = -92, spread = 180, speed = 9, aim = true },
       },
     },
     -- The world is the shell of a snapping turtle.
