@@ -21,7 +21,7 @@ return object.define {
                  { 36, x = -46, r = -14 }, { 42, rest = true } },
         treble = { { 11, x = 46, r = 14 }, { 15, rest = true, ease = "in" }, { 23, x = 46, r = 14 }, { 29, rest = true },
                    { 36, x = 46, r = 14 }, { 42, rest = true } },
-        note = m.spray { from = 8, to = 36, count = 9, y = -130, speed = 7, spread = 60, spin = 4, size = 1.6 },
+        note = m.spray { from = 8, to = 36, count = 9, y = -156, speed = 7, spread = 60, spin = 4, size = 1.6 },
       },
     },
     -- It puts out feet and humps along as a centipede.
