@@ -15,7 +15,7 @@ return object.define {
         tiddler = { { 5, x = -18 }, { 7, sx = -1 }, { 11, x = 10, s = 1.3 }, { 14, x = 0, y = -34, sx = 1, show = false },
                     { 47, show = true }, { 52, rest = true } },
         walker = { m.pop(13, 48), m.at { sx = -1 }, m.hop(24, 40, 10, 4),
-                   { { 13 }, { 17, x = 30, y = -24, s = 1.2, ease = "out" }, { 24, x = 50, y = 164, ease = "in" },
+                   { { 13 }, { 17, x = 30, y = 16, s = 0.8, ease = "out" }, { 24, x = 50, y = 164, ease = "in" },
                      { 39, x = 140, ease = "linear" }, { 44, x = 60, y = -20, ease = "out" }, { 48, x = 0, y = 20 } } },
         legs = m.copies(2, function(number) return m.sway(14, 46, { r = 38 }, 8, number / 2) end),
         fin = m.sway(14, 46, { r = 20 }, 4),
