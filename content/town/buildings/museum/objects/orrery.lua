@@ -37,7 +37,8 @@ return object.define {
       name = "Black hole", level = 55, strength = 82, volume = 65, sound = "EVIL BUZZ MOMENT", strike = 15, length = 62,
       play = withPlanets({
         sun = { { 9, s = 1.45 }, { 14, s = 0.05, ease = "in" }, { 52 }, { 59, s = 1, ease = "back" } },
-        hole = { m.pop(14, 54), { { 14 }, { 44, s = 1.35 }, { 47, s = 1.1 } } }, swirl = m.spin(14, 56, -3, "linear"),
+        hole = { m.pop(14, 54), { { 14 }, { 44, s = 1.35 }, { 47, s = 1.1 } } },
+        swirl = { m.pop(14, 54), { { 14 }, { 44, s = 1.35 }, { 47, s = 1.1 } }, m.spin(14, 56, -3, "linear") },
         gulp = m.wave({ sy = 1.3 }, 6),
         arms = { { 15 }, { 40, sx = 0.3 }, { 46 }, { 56, sx = 1, ease = "elastic" } },
       }, function(x, y, radius)
