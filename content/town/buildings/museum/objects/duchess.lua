@@ -39,7 +39,7 @@ return object.define {
       name = "Her disgrace", level = 75, strength = 93, volume = 84, sound = "GIRL SCREAM", strike = 16, length = 60,
       play = {
         lady = { { { 12, s = 0.55 }, { 50 }, { 56, s = 1 } }, m.hide(13, 50) },
-        hag = { m.pop(12, 54), { { 12, s = 0.6, y = -50 }, { 16, s = 1, y = 70, ease = "out" }, { 44 }, { 52, s = 0.6, y = -50 } },
+        hag = { m.pop(12, 54), { { 12, s = 0.6, y = -50 }, { 16, s = 1, y = 62, ease = "out" }, { 44 }, { 52, s = 0.6, y = -50 } },
                 m.sway(20, 46, { r = 9, x = 16 }, 16) },
         leftArm = m.sway(16, 50, { r = 26 }, 8), rightArm = m.sway(16, 50, { r = 26 }, 8, 0.2),
         mane = m.wave({ s = 1.08 }, 3), shriek = m.wave({ sy = 1.12 }, 4),
