@@ -12,14 +12,14 @@ return object.define {
     object.power {
       name = "Comedy", level = 0, strength = 29, volume = 27, sound = "PLOP WOBBLE", strike = 16, length = 54, mood = "laugh",
       play = {
-        pie = { m.pop(2, 24), m.hide(22, 54),
+        pie = { m.pop(2, 24), m.hide(16, 54),
                 { { 1, x = -70, y = -130, r = -60 }, { 11, x = -100, y = -110, r = -30 },
                   { 14, x = 10, y = -54, r = 0, ease = "in" }, { 16, x = -2, y = -10, r = -40 },
                   { 21, x = -10, y = 40, r = -80 }, { 54 } } },
         splat = { m.pop(14, 52), { { 22 }, { 50, y = 14, sy = 1.2 } } },
         tragedy = cue.hold(16, 44, { r = 20, x = 34, s = 1.25 }),
         comedy = { cue.hold(18, 44, { s = 1.25, x = -20, r = -24 }, { x = -22 }), m.hop(20, 44, 14, 6) },
-        custard = m.spray { from = 13, x = 62, y = -60, angle = 70, spread = 90, speed = 11, gravity = 1, aim = true },
+        custard = m.spray { from = 17, x = 62, y = -60, angle = 70, spread = 90, speed = 11, gravity = 1, aim = true },
         ha = m.spray { from = 22, to = 34, count = 3, x = -60, y = -120, spread = 50, speed = 6, life = 18, spin = 2 },
       },
     },
