@@ -40,7 +40,7 @@ return object.define {
       sound = "SQUISHY TENTACLE", strike = 16, length = 60,
       play = {
         shell = { m.shake(2, 15, 3), { { 14, s = 0.85 }, { 53 }, { 58, s = 1, ease = "back" } }, m.hide(17, 52) },
-        chip = m.spray { from = 14, count = 12, y = -46, spread = 150, speed = 11, gravity = 1.2, spin = 20, life = 18, size = 1.3,
+        chip = m.spray { from = 14, count = 12, y = -46, spread = 150, speed = 11, gravity = 1.2, spin = 20, life = 18,
                          floor = 86 },
         living = { m.pop(15, 56), { { 15 }, { 22, x = -30, y = -30, r = 10 }, { 30, x = -80, y = -16, r = -10 }, { 33 },
                                     { 38, x = 40, y = -50, r = 12, ease = "out" }, { 46 }, { 54, rest = true } } },
