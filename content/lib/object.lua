@@ -24,6 +24,8 @@ local RAY_GAP, RAY_LIFE = 14, 10
 local RAY_LENGTH, RAY_MARGIN = 22, 8
 -- How far a ray flies, and the least that is worth showing where its room stops it sooner.
 local RAY_FLIGHT, RAY_SHORTEST_FLIGHT = 44, 16
+-- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up).
+local RAY_COUNT, RAY_ANGLES = 7, { 0, -27, 27, -54, 54, -81, 81, -108, 108, -135, 135 }
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -238,23 +240,32 @@ local function tracksOf(power, drawing, still, rooms)
   if power.rays ~= false and not tracks.ray then
     local box = strikeBox(drawing, tracks, power, still)
     local middleX, middleY = box.x + box.width / 2, box.y + box.height / 2
-    tracks.ray = motion.copies(7, function(number)
-      local angle = (number - 4) * 27
+    -- Out along each ray to the edge of the box, then on by the gap, in a fan over the top. Where that would
+    -- carry a ray through a wall or the ceiling into the next room, it flies less far; where it would have
+    -- no room at all to fly clear of the art, the fan goes on round the sides instead.
+    local rays = {}
+    for _, angle in ipairs(RAY_ANGLES) do
       local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
-      -- Out along the ray to the edge of the box, then on by the gap. Where that would carry it through a
-      -- wall or the ceiling into the next room, it flies less far; where it would have no room at all to
-      -- fly clear of the art, it stays out of sight.
-      local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge, box.height / 2 / -y)
+      local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge,
+                            math.abs(y) > 1e-9 and box.height / 2 / math.abs(y) or math.huge)
       local start = edge + RAY_GAP
       local flight = math.min(RAY_FLIGHT, reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH - RAY_MARGIN - start)
+      if flight >= RAY_SHORTEST_FLIGHT and #rays < RAY_COUNT then
+        rays[#rays + 1] = { angle = angle, x = x, y = y, start = start, flight = flight }
+      end
+    end
+    table.sort(rays, function(a, b) return a.angle < b.angle end)
+    tracks.ray = #rays > 0 and motion.copies(#rays, function(number)
+      local ray = rays[number]
       local function at(share, key)
-        key.x, key.y = middleX + x * (start + share * flight), middleY + y * (start + share * flight)
+        key.x = middleX + ray.x * (ray.start + share * ray.flight)
+        key.y = middleY + ray.y * (ray.start + share * ray.flight)
         return key
       end
-      return { at(0, { strike, r = angle, sy = 0.5, show = flight >= RAY_SHORTEST_FLIGHT, z = -1, ease = "snap" }),
+      return { at(0, { strike, r = ray.angle, sy = 0.5, show = true, z = -1, ease = "snap" }),
                at(20 / RAY_FLIGHT, { strike + 4, sy = 1.1, ease = "out" }),
                at(1, { strike + RAY_LIFE, sy = 0.1, show = false }) }
-    end)
+    end) or nil
   end
   return tracks
 end
