@@ -15,7 +15,7 @@ return object.define {
         fish = { { 7, r = -34, x = -14 }, { 12, r = -20, x = -28 }, { 15, r = 32, x = 50, y = 56, ease = "in" }, { 20 },
                  { 28, r = -30, x = 6, y = 10 }, { 38 } },
         hat = m.pop(3, 43), kebab = m.pop(13, 42), tail = m.sway(2, 42, { r = 18 }, 7), sword = m.wobble(16, 40, { r = 9 }, 4),
-        star = m.spray { from = 14, count = 4, x = 156, y = 86, spread = 120, speed = 6, size = 0.8 },
+        star = m.spray { from = 16, count = 4, x = 156, y = 86, spread = 120, speed = 6, size = 0.8 },
       },
     },
     -- It turns out to have been a sawfish, with a motor.
