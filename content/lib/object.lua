@@ -18,8 +18,9 @@ local FACE_RADIUS = 20
 local FACE_OFFSET = 10
 -- Stills lie on whole pixels of the half-size textures, as the pieces of the animation do.
 local PIXEL_GRID = 4 / 3
--- The rays start this far clear of the art and are gone this many frames after the strike.
-local RAY_GAP, RAY_LIFE = 14, 10
+-- The rays start this far clear of the art and are gone this many frames after the strike. They start
+-- round the art as it is at the strike and just after, and fly behind whatever grows after that.
+local RAY_GAP, RAY_LIFE, RAY_BOX_FRAMES = 14, 10, 2
 -- A ray at its longest, and how far inside the walls of its room it ends.
 local RAY_LENGTH, RAY_MARGIN = 22, 8
 -- How far a ray flies, and the least that is worth showing where its room stops it sooner.
@@ -158,7 +159,7 @@ local function ownFaces(drawing, power)
   end
 end
 
--- The box round all that is drawn, the ghost's face included, from the strike until the rays are gone.
+-- The box round all that is drawn, the ghost's face included, at the strike and just after.
 local function strikeBox(drawing, tracks, power, still)
   local own = {}
   for id, source in next, tracks do
@@ -167,7 +168,7 @@ local function strikeBox(drawing, tracks, power, still)
   local face = svg.picture(('<circle r="%s"/>'):format(drawing.pieces.face.attributes.r))
   local poser = rig.poser(drawing, own, { slots = { face = face }, restAt = power.length, where = power.where })
   local left, top, right, bottom = math.huge, math.huge, -math.huge, -math.huge
-  for frame = power.strike, math.min(power.strike + RAY_LIFE, power.length), 2 do
+  for frame = power.strike, math.min(power.strike + RAY_BOX_FRAMES, power.length), 2 do
     local parts = {}
     for _, layer in ipairs(poser(frame)) do
       if layer.picture then
