@@ -9,6 +9,7 @@
 #include "mokto/export/MoktoFormatter.h"
 #include "mokto/player/MoktoPlayer.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "support/Folders.h"
@@ -103,6 +104,27 @@ protected:
         return player;
     }
 
+    /// The hut's pot, with an imp as tall as `impHeight` that grows out of it from just before its strike
+    /// (frame 6) to well after, baked and playing that power.
+    std::unique_ptr<MoktoPlayer> playImpOfHeight(int impHeight) {
+        addHut();
+        content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
+return object.define { id = 7, name = "Pot", powers = {
+  object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
+    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
+        content.write(HUT + "objects/pot.svg", concat(R"(<svg class="ink">
+<rect x="-20" y="-40" width="40" height="40" fill="red"/>
+<g id="imp" class="hidden faced"><rect x="-60" y=")",
+                                                      -impHeight, R"(" width="120" height=")", impHeight,
+                                                      R"(" fill="red"/></g>
+<circle id="face" cy="-20" r="16"/></svg>)"));
+        EXPECT_THAT(bake(assets), IsEmpty());
+        const BuildingData data = BuildingData::getFromAmfFile(HUT + "buildingData.amf");
+        auto player = play(data.hauntables.at(0).moktoClip, "town/hauntables/haunt7", "h");
+        player->gotoAndStopLabel("haunt1");
+        return player;
+    }
+
     test::TempFolder content, assets;
 };
 
@@ -181,20 +203,8 @@ TEST_F(PictureJobsTest, APlanGivesTheGraphTheBodiesAndObjectsThatRestOnTheirStil
 }
 
 TEST_F(PictureJobsTest, ACreatureThatGrowsOutOfAnObjectWearsItsOwnFaceAndTheRaysFlyClearOfIt) {
-    addHut();
-    // The imp shows from just before the strike to well after it, far larger than the pot it comes from.
-    content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
-return object.define { id = 7, name = "Pot", powers = {
-  object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
-    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
-    content.write(HUT + "objects/pot.svg", R"(<svg class="ink">
-<rect x="-20" y="-40" width="40" height="40" fill="red"/>
-<g id="imp" class="hidden faced"><rect x="-60" y="-140" width="120" height="140" fill="red"/></g>
-<circle id="face" cy="-20" r="16"/></svg>)");
-    ASSERT_THAT(bake(assets), IsEmpty());
-    const BuildingData data = BuildingData::getFromAmfFile(HUT + "buildingData.amf");
-    const auto player = play(data.hauntables.at(0).moktoClip, "town/hauntables/haunt7", "h");
-    player->gotoAndStopLabel("haunt1");
+    // The imp is far larger than the pot it comes from.
+    const auto player = playImpOfHeight(140);
 
     player->gotoAndStop(8, "inner");
     player->render();
@@ -217,21 +227,9 @@ return object.define { id = 7, name = "Pot", powers = {
 }
 
 TEST_F(PictureJobsTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
-    addHut();
     // The hall is 250 high and the pot stands 100 from its left wall: the imp all but fills the room, and
     // rays flying on past it would land in the room above and beyond the wall.
-    content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
-return object.define { id = 7, name = "Pot", powers = {
-  object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
-    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
-    content.write(HUT + "objects/pot.svg", R"(<svg class="ink">
-<rect x="-20" y="-40" width="40" height="40" fill="red"/>
-<g id="imp" class="hidden faced"><rect x="-60" y="-220" width="120" height="220" fill="red"/></g>
-<circle id="face" cy="-20" r="16"/></svg>)");
-    ASSERT_THAT(bake(assets), IsEmpty());
-    const BuildingData data = BuildingData::getFromAmfFile(HUT + "buildingData.amf");
-    const auto player = play(data.hauntables.at(0).moktoClip, "town/hauntables/haunt7", "h");
-    player->gotoAndStopLabel("haunt1");
+    const auto player = playImpOfHeight(220);
 
     // At a pixel a unit with the pot's foot at (200, 280), the hall is x 100 to 600 and y 30 to 280.
     int inside = 0, outside = 0;
