@@ -36,7 +36,7 @@ return object.define {
         glass = { { { 4, s = 1.1 }, { 7, s = 1 }, { 10, s = 1.2 }, { 13, s = 1 }, { 16, sx = -0.7, ease = "out" }, { 58 } },
                   m.at { z = -1 } },
         arms = m.copies(6, function(number)
-          return { p.emerge(14 + number, 48 + number, { s = 0.1, r = -70 }), m.at { r = number * 60, s = 1.2 },
+          return { p.emerge(8 + number, 48 + number, { s = 0.1, r = -70 }), m.at { r = number * 60 + 30, s = 0.95 },
                    m.sway(18, 56, { r = 16, sy = 1.2 }, 16, number / 4) }
         end),
         face = m.hide(15, 56), beak = m.sway(18, 56, { sy = 1.3 }, 6),
