@@ -26,7 +26,8 @@ local RAY_LENGTH, RAY_MARGIN = 22, 8
 -- How far a ray flies, and the least that is worth showing where its room stops it sooner.
 local RAY_FLIGHT, RAY_SHORTEST_FLIGHT = 44, 16
 -- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up).
-local RAY_COUNT, RAY_ANGLES = 7, { 0, -27, 27, -54, 54, -81, 81, -108, 108, -135, 135 }
+-- Below the least, lone rays to one side make up the number.
+local RAY_COUNT, RAY_LEAST, RAY_ANGLES = 7, 3, { 0, -27, 27, -54, 54, -81, 81, -108, 108, -135, 135 }
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -244,16 +245,30 @@ local function tracksOf(power, drawing, still, rooms)
     -- Out along each ray to the edge of the box, then on by the gap, in a fan over the top. Where that would
     -- carry a ray through a wall or the ceiling into the next room, it flies less far; where it would have
     -- no room at all to fly clear of the art, the fan goes on round the sides instead.
-    local rays = {}
-    for _, angle in ipairs(RAY_ANGLES) do
+    local function rayAt(angle)
       local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
       local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge,
                             math.abs(y) > 1e-9 and box.height / 2 / math.abs(y) or math.huge)
       local start = edge + RAY_GAP
       local flight = math.min(RAY_FLIGHT, reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH - RAY_MARGIN - start)
-      if flight >= RAY_SHORTEST_FLIGHT and #rays < RAY_COUNT then
-        rays[#rays + 1] = { angle = angle, x = x, y = y, start = start, flight = flight }
+      return flight >= RAY_SHORTEST_FLIGHT and { angle = angle, x = x, y = y, start = start, flight = flight } or nil
+    end
+    -- The fan stays even: a ray to one side goes only with its mirror, unless too few would be left.
+    local rays, single = {}, {}
+    for _, angle in ipairs(RAY_ANGLES) do
+      if angle == 0 then
+        rays[#rays + 1] = rayAt(0)
+      elseif angle > 0 then
+        local ray, mirror = rayAt(angle), rayAt(-angle)
+        if ray and mirror and #rays + 2 <= RAY_COUNT then
+          rays[#rays + 1], rays[#rays + 2] = ray, mirror
+        else
+          single[#single + 1], single[#single + 2] = ray or mirror, ray and mirror
+        end
       end
+    end
+    for _, ray in ipairs(single) do
+      if #rays < RAY_LEAST then rays[#rays + 1] = ray end
     end
     table.sort(rays, function(a, b) return a.angle < b.angle end)
     tracks.ray = #rays > 0 and motion.copies(#rays, function(number)
