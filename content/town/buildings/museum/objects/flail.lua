@@ -28,7 +28,7 @@ return object.define {
         nut = { m.pop(2, 56), m.hop(9, 15, 20), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
                 { { 9 }, { 13, x = 72 }, { 19 }, { 24, x = -72 }, { 27 }, { 32, x = 0 }, { 56 } } },
         shard = m.copies(2, function(n)
-          return m.spray { from = DROPS[n] + 4, count = 5, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 }
+          return m.spray { from = DROPS[n] + 3, count = 6, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 }
         end),
         star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 }, face = { { 37, mood = "dizzy" } },
       },

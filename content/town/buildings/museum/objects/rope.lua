@@ -31,8 +31,9 @@ return object.define {
       name = "Bouncer", level = 60, strength = 78, volume = 57,
       sound = "PLUCK BOING", strike = 14, length = 62,
       play = {
-        near = { { { 10, x = 44, r = 10, ease = "in" }, { 54 }, { 60, rest = true, ease = "back" } }, m.hide(13, 53) },
-        far = { { { 10, x = -44, r = -10, ease = "in" }, { 54 }, { 60, rest = true, ease = "back" } }, m.hide(13, 53) },
+        -- The posts step aside to flank the bouncer, as at a door.
+        near = { { 10, x = -60, r = -10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
+        far = { { 10, x = 60, r = 10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
         cord = { { { 10, sx = 0.3, morph = 1 }, { 54 }, { 60, rest = true } }, m.hide(13, 53) },
         sign = { { { 10 }, { 15, y = -40, z = 1 }, { 52 }, { 58, rest = true } }, m.hop(20, 50, 56, 3),
                  m.sway(20, 50, { x = 50 }, 30) },
