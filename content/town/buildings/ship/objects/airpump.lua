@@ -32,18 +32,32 @@ return object.define {
         dog = { m.at { z = 1 }, m.hop(22, 46, 14, 3), m.sway(22, 46, { r = -16 }, 8) },
       },
     },
-    -- It goes into reverse, ties on a bib and drinks the diver through his own hose.
+    -- It goes into reverse and drinks the diver through his own hose, as through a straw: its bellows swell with
+    -- each gulp while the helmet at the other end is lifted off the floor and shrinks.
     object.power {
       name = "Last straw", level = 55, strength = 82, volume = 75, sound = "CORK POP", strike = 50, length = 70,
       play = {
-        crank = m.spin(1, 8, -1), pump = { { { 6, sx = 1.15, sy = 0.85 } }, m.hide(7, 62), m.wobble(62, 70, { sy = 0.8 }) },
-        hose = m.hide(7, 62), face = { p.drift(5, 8, 58, { x = 4, y = -4 }),
-                                       { { 8 }, { 50, x = -32, y = -26 }, { 58 }, { 63, rest = true } } },
-        glutton = { m.show(7, 62), m.at { s = 0.66 }, m.wobble(50, 60, { sy = 0.86 }),
-                    p.gulps(function(share) return { s = 1 + 0.52 * share } end, { 58 }, { 63, s = 1, ease = "in" }) },
-        cheeks = m.sway(8, 50, { s = 1.16 }, 10), dials = p.hold(50, 56, { s = 1.3, y = -10 }),
-        bubble = m.spray { from = 50, to = 58, count = 8, x = -16, y = -124, angle = -20, spread = 60, speed = 8, life = 11,
-                           size = 1.4 },
+        crank = m.spin(1, 60, -4), pump = { { { 46 }, { 50, sx = 0.92, sy = 1.06, ease = "out" }, { 58 } },
+                                            m.wobble(62, 70, { sy = 0.9 }) },
+        bellows = { p.gulps(function(share) return { sy = 1 + 1.3 * share, sx = 1 + 0.3 * share } end,
+                            { 50, sy = 2.5, sx = 1.36, ease = "back" }, { 58 }, { 64, rest = true, ease = "in" }) },
+        gauge = { p.gulps(function(share) return { y = -49 * share } end, { 50, y = -57, ease = "back" }, { 58 },
+                          { 64, rest = true, ease = "in" }) },
+        needle = p.drift(4, 46, 56, { r = 150 }),
+        hose = m.hide(5, 61), straw = m.show(5, 61),
+        diver = { m.show(5, 57), p.gulps(function(share) return { s = 1 - 0.4 * share, y = -8 * share } end,
+                                         { 50, sx = 0.55, sy = 0.78, y = -14, ease = "back" }, { 52 },
+                                         { 57, s = 0.1, y = -10, ease = "in" }) },
+        lump = m.copies(#p.GULPS + 1, function(number)
+          local swallowed = p.GULPS[number] or 56
+          local size = number <= #p.GULPS and 0.7 or 1.2
+          return { m.show(swallowed - 11, swallowed),
+                   { { 1, x = 28, y = 38, s = 0.4 * size }, { swallowed - 11 }, { swallowed - 9, x = 22, y = 9, s = size, ease = "linear" },
+                     { swallowed - 7, x = 0, y = 0, ease = "linear" }, { swallowed - 5, x = -27, y = 11, ease = "linear" },
+                     { swallowed - 3, x = -40, y = 44, ease = "linear" }, { swallowed - 1, x = -50, y = 73, ease = "linear" },
+                     { swallowed, x = -70, y = 84, s = 0.5 * size, ease = "linear" } } }
+        end),
+        puff = m.spray { from = 57, to = 62, count = 6, x = 56, y = -30, angle = 60, spread = 40, speed = 5, life = 10, size = 1.2 },
       },
     },
   },
