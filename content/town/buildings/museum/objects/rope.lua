@@ -31,14 +31,14 @@ return object.define {
       name = "Bouncer", level = 60, strength = 78, volume = 57,
       sound = "PLUCK BOING", strike = 14, length = 62,
       play = {
-        -- The posts step aside to flank the bouncer, as at a door.
+        -- The posts step aside to flank the bouncer, as at a door, and the rope stretches taut between
+        -- them in front of him: the velvet rope has hired its own doorman.
         near = { { 10, x = -60, r = -10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
         far = { { 10, x = 60, r = 10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
-        cord = { { { 10, sx = 0.3, morph = 1 }, { 54 }, { 60, rest = true } }, m.hide(13, 53) },
-        sign = { { { 10 }, { 15, y = -40, z = 1 }, { 52 }, { 58, rest = true } }, m.hop(20, 50, 56, 3),
-                 m.sway(20, 50, { x = 50 }, 30) },
-        bouncer = { m.pop(11, 57), m.hop(20, 50, 56, 3), m.sway(20, 50, { x = 50 }, 30),
-                    m.sway(15, 55, { sx = 1.14, sy = 0.86 }, 10, 0.75) },
+        cord = { { 10, sx = 2.1, sy = 0.9, z = 1, ease = "in" }, { 14, sx = 2.43, sy = 0.8, ease = "back" }, { 54 },
+                 { 60, rest = true, ease = "back" } },
+        sign = { { { 10 }, { 14, y = 4, z = 1 }, { 54 }, { 60, rest = true } }, m.sway(20, 50, { r = 10 }, 15) },
+        bouncer = { m.pop(11, 57), m.hop(20, 50, 56, 3), m.sway(15, 55, { sx = 1.14, sy = 0.86 }, 10, 0.75) },
         thumbArm = m.sway(14, 54, { r = 24 }, 6), signArm = m.sway(14, 54, { r = 14 }, 10),
         bouncerHead = m.sway(14, 54, { r = 12 }, 7),
         puff = m.copies(3, function(n)
