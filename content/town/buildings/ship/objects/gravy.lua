@@ -15,8 +15,8 @@ local function overboard(number)
 end
 
 local function torpedo(number)
-  local fired = 10 + 8 * number
-  return { m.at { x = -270, y = -62 }, m.throw(fired, fired + 12, { x = -150, y = 30 * number - 50, height = 6 }) }
+  local fired = 6 + 8 * number
+  return { m.at { x = -210, y = -62 }, m.throw(fired, fired + 12, { x = -150, y = 30 * number - 50, height = 6 }) }
 end
 
 return object.define {
@@ -39,9 +39,9 @@ return object.define {
     object.power {
       name = "Up periscope", level = 40, strength = 61, volume = 47, sound = "WATER SHOOT", strike = 18, length = 60,
       play = {
-        boat = { p.drift(3, 13, 50, { x = -170, y = -6, s = 1.4 }), m.sway(17, 42, { x = 12, r = 5 }, 8) },
+        boat = { p.drift(3, 13, 50, { x = -110, y = -6, s = 1.4 }), m.sway(17, 42, { x = 12, r = 5 }, 8) },
         cargo = m.hide(7, 53), ladle = { p.drift(2, 7, 52, { s = 0.1 }), m.hide(7, 53) },
-        tower = p.emerge(7, 50, { sy = 0.1 }), grin = m.pop(14, 52),
+        tower = p.emerge(7, 50, { sy = 0.1 }),
         periscope = { p.emerge(11, 46, { sy = 0.1, y = 10 }), { { 36 }, { 39, sx = -1 }, { 43 }, { 46, sx = 1 } } },
         screw = { m.pop(8, 53), m.wave({ sy = 0.4 }, 4) }, sausage = m.copies(3, torpedo),
         bubble = m.spray { from = 12, to = 44, count = 10, x = -46, y = -62, angle = 70, spread = 30, speed = 5 },
