@@ -33,13 +33,13 @@ return object.define {
         orange = outing(-80, -10), blue = outing(80, -20), pink = outing(-96, 20), green = outing(96, -10),
       },
     },
-    -- The four become one moth, with a glare on its wings.
+    -- The four become one moth, with a glare on its wings, and the case that held them is its body.
     object.power {
       name = "Behe-moth", level = 55, strength = 73, volume = 44, sound = "BAT ATTACK", strike = 15, length = 56,
       play = {
         orange = gathered(19, 20), blue = gathered(-19, 20), pink = gathered(19, -18), green = gathered(-19, -18),
-        moth = { m.pop(13, 50), { { 14 }, { 22, y = 44, s = 1.3 }, { 40 }, { 48, rest = true } },
-                 m.sway(18, 46, { x = 24, r = 8 }, 18) },
+        moth = { m.pop(13, 50), { { 14 }, { 22, y = 2, s = 1.3 }, { 40 }, { 48, rest = true } },
+                 m.sway(18, 46, { r = 6 }, 18) },
         span = m.sway(16, 48, { sx = 0.8 }, 6),
         sparkle = m.spray { from = 16, to = 40, count = 12, y = 130, angle = 180, spread = 70, speed = 6, size = 0.7 },
       },
