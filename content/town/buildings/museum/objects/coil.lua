@@ -20,7 +20,7 @@ return object.define {
   id = 24,
   name = "Spark coil",
   powers = {
-    -- The prongs spread, and a spark rides the arc between them on one wheel.
+    -- The prongs spread, and a spark walks the arc between them as a tightrope.
     object.power {
       name = "Live wire", level = 0, strength = 33, volume = 32,
       sound = "ELECTRIC FIZZLE", strike = 10, length = 52, mood = "laugh",
@@ -29,8 +29,8 @@ return object.define {
         leftProng = { { 5 }, { 10, r = -30, s = 1.35, ease = "back" }, { 45 } },
         rightProng = { { 5 }, { 10, r = 30, s = 1.35, ease = "back" }, { 45 } },
         wire = { m.show(10, 45), function(frame) return { y = -6, sx = 0.8, sy = frame // 2 % 2 * 2 - 1 } end },
-        acrobat = { m.pop(8, 46), m.at { y = -6 }, m.sway(9, 46, { x = 54 }, 22), m.wave({ r = 14 }, 9) },
-        unicycle = m.sway(9, 46, { r = 240 }, 22), parasol = m.wave({ r = -18 }, 9),
+        acrobat = { m.pop(8, 46), m.at { y = -6 }, m.sway(9, 46, { x = 44 }, 22), m.wave({ r = 10 }, 9) },
+        pole = m.wave({ r = -16 }, 9),
         sparkle = m.spray { from = 10, to = 36, count = 10, y = -156, angle = 180, spread = 80, speed = 5, life = 9, size = 0.7 },
       },
     },
