@@ -26,15 +26,16 @@ return object.define {
       name = "Make waves", level = 25, strength = 55, volume = 49, sound = "MERMAID SPLASH", strike = 16, length = 54,
       mood = "laugh",
       play = {
-        tail = { { 13, r = 34, s = 1.35 }, { 16, r = -56, ease = "in" }, { 34, rest = true, ease = "elastic" } },
+        tail = { { 13, r = 34, s = 1.2 }, { 16, r = -20, s = 0.95, ease = "in" }, { 34, rest = true, ease = "elastic" } },
         torso = p.hold(16, 44, { r = -8 }, { r = 12 }),
         arm = { p.hold(14, 46, { r = -50, s = 1.3, x = 12 }), m.sway(16, 48, { r = 26 }, 8) },
+        -- Three hands of sea round her, kept between the wall behind her and the crate beside her.
         wave = m.copies(3, function(number)
-          return { p.emerge(9 + 3 * number, 42 + 2 * number, { sy = 0.05 }),
-                   m.at { x = 10 + 96 * number, s = 0.45 + 0.25 * number }, m.wave({ sy = 1.08 }, 16, number / 3) }
+          local place = ({ { x = 56, s = 0.9 }, { x = -48, s = 0.5 }, { x = 95, s = 0.42 } })[number]
+          return { p.emerge(9 + 2 * number, 42 + 2 * number, { sy = 0.05 }), m.at(place), m.wave({ sy = 1.08 }, 16, number / 3) }
         end),
         hand = m.sway(17, 52, { r = 24 }, 9),
-        drop = m.spray { from = 17, to = 38, count = 12, x = 220, y = -150, spread = 110, speed = 8, gravity = 1, aim = true,
+        drop = m.spray { from = 17, to = 38, count = 12, x = 56, y = -180, spread = 60, speed = 8, gravity = 1, aim = true,
                          life = 13 },
       },
     },
