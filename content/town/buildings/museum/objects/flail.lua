@@ -24,8 +24,9 @@ return object.define {
       sound = "SANDBAG HIT", strike = 12, length = 58,
       play = {
         chain = chain, ball = ball,
-        -- The first blow is swung in from the side, so that it lands still slanting where the nut just was.
-        swing = { { 2 }, { 7, r = -55, ease = "out" }, { 12, r = 10, ease = "in" }, { 17, r = 0, ease = "back" }, { 58 } },
+        -- The first blow is swung in from the side (not so far back that it swings through the wall), so that it
+        -- lands still slanting where the nut just was.
+        swing = { { 2 }, { 7, r = -32, ease = "out" }, { 12, r = 10, ease = "in" }, { 17, r = 0, ease = "back" }, { 58 } },
         thud = { m.show(11, 17), { { 11, s = 0.6 }, { 12, s = 1, ease = "out" }, { 17, s = 1.25 } } },
         spikes = { { 35 }, { 37, sy = 0.6, sx = 1.15 }, { 50 }, { 55, rest = true, ease = "back" } },
         nut = { m.pop(2, 56), m.hop(8, 16, 76), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
