@@ -27,11 +27,12 @@ return object.define {
     object.power {
       name = "Night feed", level = 50, strength = 90, volume = 100, sound = "BAT ATTACK", strike = 16, length = 62,
       play = {
-        bag = { { { 12, sy = 0.8, sx = 1.15 }, { 17, rest = true, s = 1.3, y = -14, ease = "out" },
-                  { 27, x = -130, y = 50, r = -18 }, { 34, x = -60, y = -10, r = 10 },
-                  { 44, x = 90, y = 50, r = 18 }, { 54, rest = true } }, m.sway(16, 52, { y = 6 }, 5) },
-        ["left-wing"] = { m.pop(13, 57), m.sway(14, 56, { r = 34 }, 5) },
-        ["right-wing"] = { m.pop(13, 57), m.sway(14, 56, { r = -34 }, 5) },
+        bag = { { { 12, sy = 0.8, sx = 1.15 }, { 17, rest = true, s = 1.15, y = 26, ease = "out" },
+                  { 27, x = -130, y = 50, r = -18 }, { 34, x = -60, y = 24, r = 10 },
+                  { 44, x = 30, y = 24, r = 12 }, { 54, rest = true } }, m.sway(16, 52, { y = 6 }, 5) },
+        -- The wings beat below the level of the hanging cast beside the stand, never up into it.
+        ["left-wing"] = { m.pop(13, 57), m.at { r = -12 }, m.sway(14, 56, { r = -22 }, 5) },
+        ["right-wing"] = { m.pop(13, 57), m.at { r = 12 }, m.sway(14, 56, { r = 22 }, 5) },
         ears = m.pop(7, 58), fangs = m.pop(15, 56),
         stand = m.wobble(16, 44, { r = 5 }, 8),
         tube = { { 15 }, { 19, a = 0 }, { 51 }, { 55, a = 1 } }, nozzle = m.hide(17, 53),
