@@ -43,9 +43,10 @@ return object.define {
         piston = { { 14 }, { 20, sy = 2, ease = "back" }, { 54 }, { 61, sy = 1 } },
         seat = { { { 14 }, { 20, y = -36, ease = "back" }, { 54 }, { 61, y = 0 } }, m.sway(20, 54, { r = 8 }, 10) },
         ["leg-rest"] = m.sway(20, 54, { r = 40 }, 5),
-        ["saw-arm"] = { m.pop(16, 60), m.at { r = -76, s = 1.2 }, m.sway(18, 58, { r = 16 }, 12) },
+        -- The saw reaches up and over, above the shelf beside the chair rather than across it.
+        ["saw-arm"] = { m.pop(16, 60), m.at { r = -30, s = 1.2 }, m.sway(18, 58, { r = 8 }, 12) },
         blade = m.spin(16, 60, 6, "linear"),
-        ["pliers-arm"] = { m.pop(12, 58), m.at { r = -24, s = 1.25 }, m.sway(14, 56, { r = 14 }, 9) },
+        ["pliers-arm"] = { m.pop(12, 58), m.at { r = 6, s = 1.25 }, m.sway(14, 56, { r = 10 }, 9) },
         ["left-nip"] = m.sway(14, 56, { r = 24 }, 5), ["right-nip"] = m.sway(14, 56, { r = -24 }, 5),
         ["mallet-arm"] = { m.pop(8, 56), m.at { r = 70, s = 1.2 }, m.sway(14, 54, { r = 30 }, 8) },
         ["drill-arm"] = { { { 12, r = 22 }, { 54 } }, m.shake(18, 54) }, drill = { { 12, r = 110 }, { 54 } },
