@@ -32,7 +32,9 @@ return object.define {
         nut = { m.pop(2, 56), m.hop(8, 16, 76), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
                 { { 8 }, { 12, x = -128 }, { 19 }, { 24, x = 72 }, { 27 }, { 32, x = 0 }, { 56 } } },
         shard = m.copies(2, function(n)
-          return m.spray { from = DROPS[n] + 3, count = 6, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 }
+          -- The first blow lands to one side, where the swing brings it down.
+          return m.spray { from = DROPS[n] + 3, count = 6, x = n == 1 and -44 or 0, y = 280, spread = 70, speed = 9,
+                           gravity = 1.4, life = 11, spin = 20 }
         end),
         star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 }, face = { { 37, mood = "dizzy" } },
       },
