@@ -24,7 +24,7 @@ return object.define {
       mood = "laugh",
       play = {
         crank = m.spin(2, 18, 4), reel = { m.spin(2, 10, 2), m.hide(12, 54) }, machine = cue.hold(9, 54, { s = 0.85 }),
-        kangaroo = m.pop(8, 60), rooFeet = cue.beat(18, 54, { r = 50 }, 12), rooTail = cue.beat(18, 54, { r = -30 }, 12),
+        kangaroo = m.pop(8, 60), stub = m.hide(9, 54), rooFeet = cue.beat(18, 54, { r = 50 }, 12), rooTail = cue.beat(18, 54, { r = -30 }, 12),
         rooHead = m.sway(12, 56, { r = 12 }, 12), rooArm = m.sway(12, 56, { r = 30 }, 6),
         all = { m.hop(18, 54, 56, 3),
                 { { 8 }, { 12, y = -30 }, { 16, y = -14, sy = 0.8 }, { 18, sy = 1 }, { 30, x = 150, y = 30, ease = "linear" },
