@@ -15,8 +15,7 @@ return object.define {
         sheet = { { 7, sy = 0.08, ease = "in" }, { 11 }, { 17, sy = 1.15, sx = 1.15, ease = "back" }, { 42 },
                   { 45, sy = 0.08, sx = 1 }, { 51, sy = 1, ease = "back" } },
         letters = m.hide(8, 45),
-        i = { m.pop(12, 47), m.at { y = -8 } }, see = { m.pop(14, 47), m.at { y = -7 } },
-        you = { m.pop(16, 47), m.at { y = -6 }, m.shake(20, 42, 1) },
+        blot = m.pop(12, 47), ["blot-face"] = { m.pop(15, 47), m.shake(20, 42, 1) },
       },
     },
     -- The letters fall off, and the chart tests you.
