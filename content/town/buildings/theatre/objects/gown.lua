@@ -27,13 +27,13 @@ return object.define {
     object.power {
       name = "Alterations", level = 60, strength = 94, volume = 100, sound = "SWORD CUT", strike = 19, length = 62,
       play = {
-        lady = { cue.hold(19, 48, { y = -26, s = 1.12 }, { y = 10, sy = 0.88 }), m.sway(22, 50, { x = 36, r = 10 }, 26) },
+        lady = { cue.hold(19, 48, { y = -12, s = 1.1 }, { y = 10, sy = 0.88 }), m.sway(22, 50, { x = 12 }, 26) },
         pincushion = { m.pop(8, 56), m.sway(20, 52, { r = 16 }, 13) }, skirt = m.sway(20, 52, { skew = 18 }, 13),
         shearsLeft = { m.pop(17, 54), cue.beat(19, 51, { r = -18 }, 4) },
         shearsLeft2 = { m.pop(17, 54), cue.beat(19, 51, { r = 14 }, 4) },
         shearsRight = { m.pop(17, 54), cue.beat(21, 51, { r = 18 }, 4) },
         shearsRight2 = { m.pop(17, 54), cue.beat(21, 51, { r = -14 }, 4) },
-        scrap = m.spray { from = 20, to = 42, count = 14, y = -190, spread = 120, speed = 10, gravity = 0.9, life = 18,
+        scrap = m.spray { from = 20, to = 42, count = 14, y = -170, angle = 40, spread = 60, speed = 8, gravity = 0.9, life = 18,
                           spin = 20 },
       },
     },
