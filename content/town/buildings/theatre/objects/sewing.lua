@@ -8,7 +8,7 @@ return object.define {
   id = 88,
   name = "Sewing machine",
   powers = {
-    -- It runs up a banner with a message.
+    -- It runs up a banner with a sheet ghost stitched on it.
     object.power {
       name = "In stitches", level = 0, strength = 33, volume = 28, sound = "HEAVY DRILL", strike = 10, length = 54,
       mood = "laugh",
