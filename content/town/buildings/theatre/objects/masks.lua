@@ -40,8 +40,8 @@ return object.define {
     object.power {
       name = "Horror", level = 75, strength = 93, volume = 76, sound = "EVIL BUZZ MOMENT", strike = 18, length = 62,
       play = {
-        comedy = { { 13, x = -56, r = -25 }, { 17, x = 26, r = 0, ease = "in" }, { 19, x = 30, y = -84, s = 0.8 }, { 50 },
-                   { 58, rest = true, ease = "back" } },
+        comedy = { { { 13, x = -56, r = -25 }, { 17, x = 26, r = 0, ease = "in" }, { 50 },
+                     { 58, rest = true, ease = "back" } }, m.hide(18, 51) },
         tragedy = { { { 13, x = 56, r = 25 }, { 17, x = -26, r = 0, ease = "in" }, { 50 },
                       { 58, rest = true, ease = "back" } }, m.hide(18, 51) },
         ogre = { cue.enter(17, 54, { s = 0.4 }), m.sway(22, 48, { r = 7 }, 13) },
