@@ -7,22 +7,20 @@ return object.define {
   id = 41,
   name = "Alphabet blocks",
   powers = {
-    -- They tumble into a row and spell the only word they know.
+    -- The top one hops down between the others in a wizard's hat and casts a spell: they float up, turning.
     object.power {
       name = "Spelling", level = 5, strength = 36, volume = 30, sound = "XYLOPHONE", strike = 16, length = 48,
-      mood = "gape",
+      mood = "sly",
       play = {
-        left = { m.spin(5, 16, 1),
-                 { { 4 }, { 10, x = -16, y = -40 }, { 16, x = -36, y = -14, s = 1.4, ease = "back" }, { 38 } },
-                 m.hop(18, 36, 10, 2) },
-        top = { m.spin(5, 16, -1), { { 4 }, { 10, y = -14 }, { 16, y = 20, s = 1.4, ease = "back" }, { 38 } },
-                m.hop(20, 38, 10, 2) },
-        right = { m.spin(5, 16, 1),
-                  { { 4 }, { 10, x = 16, y = -40 }, { 16, x = 36, y = -14, s = 1.4, ease = "back" }, { 38 } },
-                  m.hop(22, 40, 10, 2) },
-        a = m.hide(11, 42), b = m.hide(11, 42), c = m.hide(11, 42),
-        -- The ghost's own face is the first O.
-        first = m.show(11, 42), third = m.show(11, 42),
+        hat = m.pop(6, 42),
+        top = { { { 4 }, { 9, y = -16 }, { 14, y = 40, s = 1.1, ease = "in" }, { 38 }, { 47, rest = true, ease = "back" } },
+                m.sway(16, 40, { r = 6 }, 8) },
+        left = { { { 8 }, { 15, x = -20, y = -50, r = -25, ease = "back" }, { 38 }, { 46, rest = true, ease = "in" } },
+                 m.sway(16, 40, { y = 5, r = 10 }, 12) },
+        right = { { { 8 }, { 15, x = 20, y = -50, r = 25, ease = "back" }, { 38 }, { 46, rest = true, ease = "in" } },
+                  m.sway(16, 40, { y = 5, r = -10 }, 12, 0.5) },
+        spark = m.spray { from = 13, to = 34, count = 12, x = 8, y = -76, spread = 140, speed = 5, gravity = 0.3,
+                          spin = 20, life = 12 },
       },
     },
     -- They build a king, who steps off the shelf and stamps.
