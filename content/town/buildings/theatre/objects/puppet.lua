@@ -9,7 +9,7 @@ return object.define {
   name = "Talking dummy",
   body = { -47.63, -121.5, 89.63, 176.87 },
   powers = {
-    -- He raises his hat and delivers the oldest line in the business.
+    -- He raises his hat and, with a wink and an arrow over his shoulder, delivers the oldest line in the business.
     object.power {
       name = "Backchat", level = 0, strength = 33, volume = 28, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50,
       mood = "sly",
