@@ -14,8 +14,9 @@ return object.define {
       play = {
         load = m.spin(2, 20, 4, "in"), face = m.spin(2, 20, 2, "in"),
         tub = { m.sway(2, 20, { r = 7, skew = 6 }, 4), m.sway(20, 40, { sx = 1.12, sy = 0.9 }, 5) },
-        door = { { 18 }, { 21, sx = -0.7 }, { 42 }, { 47, sx = 1, ease = "in" } },
-        sock = m.spray { from = 20, to = 34, count = 10, y = -54, spread = 75, speed = 13, gravity = 1.4, spin = 20,
+        -- The door bursts open just before the strike, so that the socks are already flying out on it.
+        door = { { 14 }, { 17, sx = -0.7, ease = "out" }, { 42 }, { 47, sx = 1, ease = "in" } },
+        sock = m.spray { from = 15, to = 32, count = 12, y = -54, spread = 75, speed = 13, gravity = 1.4, spin = 20,
                          size = 1.2, life = 17, floor = -12 },
         bubble = m.spray { from = 20, to = 36, count = 10, y = -54, spread = 110, speed = 6, size = 1.4 },
       },
