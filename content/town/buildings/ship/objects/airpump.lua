@@ -12,7 +12,8 @@ return object.define {
     object.power {
       name = "Wheeze", level = 5, strength = 34, volume = 32, sound = "LAMP SNEEZE", strike = 20, length = 50, mood = "fierce",
       play = {
-        crank = { { 17, r = 200, ease = "out" }, { 20 }, { 40, r = 1080, ease = "out" }, { 50 } }, pump = m.squash(20, 0.14),
+        crank = { { 17, r = 200, ease = "out" }, { 20 }, { 40, r = 1080, ease = "out" }, { 50 } },
+        crank2 = { { 17, r = 200, ease = "out" }, { 20 }, { 40, r = 1080, ease = "out" }, { 50 } }, pump = m.squash(20, 0.14),
         bellows = { { 17, sy = 2, sx = 1.25 }, { 20, sy = 0.4, sx = 1.1, ease = "in" }, { 30 },
                     { 40, rest = true, ease = "back" } },
         gauge = { { 17, y = -38, s = 1.3 }, { 20, y = 23, s = 1, ease = "in" }, { 30 }, { 40, y = 0, ease = "back" } },
@@ -25,7 +26,7 @@ return object.define {
     object.power {
       name = "Party trick", level = 25, strength = 55, volume = 51, sound = "BARK", strike = 22, length = 58, mood = "laugh",
       play = {
-        crank = m.spin(2, 24, 3), bellows = m.sway(2, 22, { sy = 1.5 }, 6), gauge = m.sway(2, 22, { y = -19 }, 6),
+        crank = m.spin(2, 24, 3), crank2 = m.spin(2, 24, 3), bellows = m.sway(2, 22, { sy = 1.5 }, 6), gauge = m.sway(2, 22, { y = -19 }, 6),
         balloon = { m.show(5, 52),
                     { { 4, s = 0.1 }, { 9, s = 0.4 }, { 12 }, { 15, s = 0.7 }, { 18 }, { 22, s = 1.1, ease = "back" }, { 46 },
                       { 53, s = 0.1 } } },
@@ -37,7 +38,7 @@ return object.define {
     object.power {
       name = "Last straw", level = 55, strength = 82, volume = 75, sound = "CORK POP", strike = 50, length = 70,
       play = {
-        crank = m.spin(1, 60, -4), pump = { { { 46 }, { 50, sx = 0.92, sy = 1.06, ease = "out" }, { 58 } },
+        crank = m.spin(1, 60, -4), crank2 = m.spin(1, 60, -4), pump = { { { 46 }, { 50, sx = 0.92, sy = 1.06, ease = "out" }, { 58 } },
                                             m.wobble(62, 70, { sy = 0.9 }) },
         bellows = { p.gulps(function(share) return { sy = 1 + 1.3 * share, sx = 1 + 0.3 * share } end,
                             { 50, sy = 2.5, sx = 1.36, ease = "back" }, { 58 }, { 64, rest = true, ease = "in" }) },
