@@ -15,9 +15,9 @@ return object.define {
       play = {
         key = cue.beat(2, 12, { sy = -1 }, 4), scold = m.pop(6, 44), case = m.sway(4, 44, { skew = 10 }, 10),
         arm = { m.sway(4, 44, { r = 30 }, 10), cue.hold(10, 38, { s = 1.1 }) },
-        tut = { copies = { { m.pop(11, 24), m.at { x = 110, y = -130, r = 14 } },
-                           { m.pop(19, 30), m.at { x = -110, y = -130, r = -14 } },
-                           { m.pop(28, 42), m.at { x = 100, y = -180, s = 1.4, r = 10 } } } },
+        wag = { copies = { { m.pop(11, 24), m.at { x = 62, y = -150, r = -10 } },
+                           { m.pop(17, 30), m.at { x = -50, y = -150, sx = -1, r = 10 } },
+                           { m.pop(27, 40), m.at { x = 62, y = -150, r = -10 } } } },
       },
     },
     -- It puts on a hood, and the arm is a scythe.
