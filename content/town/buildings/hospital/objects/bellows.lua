@@ -31,7 +31,7 @@ return object.define {
                  m.sway(13, 46, { r = 34 }, 12) },
         lung = { { { 12, sy = 1.4 }, { 15, sy = 1 } }, m.sway(14, 48, { sy = 0.6, skew = 10 }, 5) },
         all = m.hop(14, 46, 12, 6),
-        giggle = m.spray { from = 12, to = 38, count = 9, x = -70, y = -140, spread = 85, speed = 6, life = 19, size = 1.4,
+        giggle = m.spray { from = 9, to = 38, count = 10, x = -70, y = -140, spread = 85, speed = 6, life = 19, size = 1.4,
                            spin = 2 },
       },
     },
