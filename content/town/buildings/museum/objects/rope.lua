@@ -33,9 +33,9 @@ return object.define {
       play = {
         -- The posts step aside to flank the bouncer, as at a door, and the rope stretches taut between
         -- them in front of him: the velvet rope has hired its own doorman.
-        near = { { 10, x = -60, r = -10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
-        far = { { 10, x = 60, r = 10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
-        cord = { { 10, sx = 2.1, sy = 0.9, z = 1, ease = "in" }, { 14, sx = 2.43, sy = 0.8, ease = "back" }, { 54 },
+        near = { { 10, x = -50, r = -10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
+        far = { { 10, x = 50, r = 10, ease = "in" }, { 14, r = 0, ease = "back" }, { 54 }, { 60, rest = true, ease = "back" } },
+        cord = { { 10, sx = 1.9, sy = 0.9, z = 1, ease = "in" }, { 14, sx = 2.2, sy = 0.8, ease = "back" }, { 54 },
                  { 60, rest = true, ease = "back" } },
         sign = { { { 10 }, { 14, y = 4, z = 1 }, { 54 }, { 60, rest = true } }, m.sway(20, 50, { r = 10 }, 15) },
         bouncer = { m.pop(11, 57), m.hop(20, 50, 56, 3), m.sway(15, 55, { sx = 1.14, sy = 0.86 }, 10, 0.75) },
