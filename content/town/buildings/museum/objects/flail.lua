@@ -7,7 +7,7 @@ local DROPS = { 8, 20, 32 }
 
 local chain, ball = {}, {}
 for number, frame in ipairs(DROPS) do
-  local fall = number < #DROPS and 118 or 92
+  local fall = number < #DROPS and 110 or 92
   table.move({ { frame, sy = 0.4 }, { frame + 4, sy = 1 + fall / 102, ease = "in" }, { frame + 6 } }, 1, 3, #chain + 1, chain)
   table.move({ { frame, y = -62 }, { frame + 4, y = fall, ease = "in" }, { frame + 6 } }, 1, 3, #ball + 1, ball)
 end
@@ -24,16 +24,16 @@ return object.define {
       sound = "SANDBAG HIT", strike = 12, length = 58,
       play = {
         chain = chain, ball = ball,
-        -- The first blow is swung in from the side (not so far back that it swings through the wall), so that it
-        -- lands still slanting where the nut just was.
-        swing = { { 2 }, { 7, r = -32, ease = "out" }, { 12, r = 10, ease = "in" }, { 17, r = 0, ease = "back" }, { 58 } },
+        -- The first blow is swung in from the side, high over the battering ram beside it, so that it lands
+        -- still slanting where the nut sat, as the nut leaps up out of its way.
+        swing = { { 2 }, { 7, r = 32, ease = "out" }, { 12, r = -8, ease = "in" }, { 17, r = 0, ease = "back" }, { 58 } },
         thud = { m.show(11, 17), { { 11, s = 0.6 }, { 12, s = 1, ease = "out" }, { 17, s = 1.25 } } },
         spikes = { { 35 }, { 37, sy = 0.6, sx = 1.15 }, { 50 }, { 55, rest = true, ease = "back" } },
-        nut = { m.pop(2, 56), m.hop(8, 16, 76), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
-                { { 8 }, { 12, x = -128 }, { 19 }, { 24, x = 72 }, { 27 }, { 32, x = 0 }, { 56 } } },
+        nut = { m.pop(2, 56), m.hop(6, 15, 110), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
+                { { 2, x = 36 }, { 6 }, { 11, x = 82 }, { 19 }, { 24, x = 72 }, { 27 }, { 32, x = 0 }, { 56 } } },
         shard = m.copies(2, function(n)
           -- The first blow lands to one side, where the swing brings it down.
-          return m.spray { from = DROPS[n] + 3, count = 6, x = n == 1 and -44 or 0, y = 280, spread = 70, speed = 9,
+          return m.spray { from = DROPS[n] + 3, count = 6, x = n == 1 and 35 or 0, y = 280, spread = 70, speed = 9,
                            gravity = 1.4, life = 11, spin = 20 }
         end),
         star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 }, face = { { 37, mood = "dizzy" } },
