@@ -17,7 +17,7 @@ return object.define {
         inside = { m.show(3, 27), { { 1, sy = 0.2 }, { 12, sy = 1 }, { 25, sy = 1.1 }, { 28, sy = 0.2, ease = "in" } } },
         all = { { 26 }, { 29, x = -8, y = -10, r = -6, sx = 1.15, ease = "out" }, { 42, rest = true, ease = "bounce" } },
         sparkle = m.spray { from = 8, to = 18, count = 5, y = -60, spread = 110, speed = 5, life = 9 },
-        caught = { m.show(27, 46), m.wave({ r = 12 }, 4, 0.25) },
+        caught = { m.show(27, 46), m.wave({ r = 12 }, 4, 0.3) },
         bubble = m.spray { from = 29, count = 8, x = 0, y = -150, spread = 110, speed = 8 },
       },
     },
