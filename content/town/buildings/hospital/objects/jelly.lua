@@ -12,9 +12,9 @@ return object.define {
       name = "Wobble", level = 0, strength = 31, volume = 19, sound = "PLOP WOBBLE", strike = 12, length = 48,
       mood = "dizzy",
       play = {
-        spoon = { { 8, r = -24 }, { 12, r = 44, ease = "in" }, { 20, r = -10 } },
+        spoon = { { 8, r = -24 }, { 12, r = 20, ease = "in" }, { 20, r = -10 } },
         pudding = m.wobble(12, 46, { skew = 32, sy = 1.15 }, 7), face = m.wobble(12, 46, { x = 16, y = -4 }, 7),
-        eye = { m.pop(14, 44), m.sway(28, 34, { sy = 0.1 }, 12) },
+        eye = { m.pop(9, 44), m.sway(28, 34, { sy = 0.1 }, 12) },
         pupil = { { 18 }, { 21, x = -8 }, { 32 }, { 35, x = 8 }, { 41 } },
         quiver = { m.show(12, 40), m.wave({ sx = 1.15 }, 4) },
       },
