@@ -3,7 +3,7 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
-local THROWN = { { 4, r = -16 }, { 9, r = 84, ease = "in" }, { 36 } }
+local THROWN = { { 4, r = -16 }, { 9, r = 70, ease = "in" }, { 36 } }
 
 --- Copies of a piece fly in from alternate sides, stick to the poles and fall when the current stops.
 local function attracted(count, first, seed)
@@ -58,7 +58,7 @@ return object.define {
         lever = THROWN,
         column = { m.shake(9, 17, 3), { { 10 }, { 17, sy = 0.3, sx = 1.3 }, { 60 }, { 66, rest = true, ease = "back" } },
                    m.hide(18, 59) },
-        maestro = { m.pop(16, 63), m.at { s = 1.05 }, m.sway(20, 54, { skew = 12 }, 16), { { 52 }, { 57, r = 24 }, { 63 } } },
+        maestro = { m.pop(16, 63), m.at { s = 0.96 }, m.sway(20, 54, { skew = 12 }, 16), { { 52 }, { 57, r = 24 }, { 63 } } },
         batonArm = m.sway(18, 56, { r = 36 }, 8), freeArm = m.sway(18, 56, { r = 28 }, 16),
         maestroHead = m.sway(18, 56, { r = 14 }, 8), shout = m.wave({ sy = 1.3 }, 4),
         bolt = { m.at { z = -1 },
