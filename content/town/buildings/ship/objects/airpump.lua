@@ -52,7 +52,7 @@ return object.define {
         lump = m.copies(#p.GULPS + 1, function(number)
           local swallowed = p.GULPS[number] or 56
           local size = number <= #p.GULPS and 0.7 or 1.2
-          return { m.show(swallowed - 11, swallowed),
+          return { m.show(math.max(swallowed - 11, 6), swallowed),
                    { { 1, x = 14, y = 55, s = 0.4 * size }, { swallowed - 11 }, { swallowed - 9, x = 12, y = 14, s = size, ease = "linear" },
                      { swallowed - 7, x = 0, y = 0, ease = "linear" }, { swallowed - 5, x = -14, y = 10, ease = "linear" },
                      { swallowed - 3, x = -18, y = 38, ease = "linear" }, { swallowed - 1, x = -24, y = 70, ease = "linear" },
