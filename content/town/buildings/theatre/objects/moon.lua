@@ -24,14 +24,14 @@ return object.define {
     object.power {
       name = "Say cheese", level = 25, strength = 55, volume = 47, sound = "BUG SCUTTLE", strike = 16, length = 60, mood = "gape",
       play = {
-        crescent = m.hide(8, 53), cheese = { m.show(8, 53), m.shake(18, 48, 2) }, face = cue.hold(6, 50, { x = -4, y = 22 }),
+        cheese = m.show(8, 53), face = cue.hold(6, 50, { x = 2, y = 4 }),
         moon = { { 5, sx = 0.05 }, { 8 }, { 12, sx = 1, ease = "back" }, { 22 }, { 48, s = 0.7 }, { 52, sx = 0.05 }, { 54 },
                  { 59, rest = true, ease = "back" } },
         wire = { m.hide(8, 47), { { 22 }, { 48, sy = 1.9 }, { 54 } } },
         mouse = m.copies(5, function(number)
           local angle = number * 72 - 60
           local function at(frame, radius)
-            return { frame, x = radius * math.cos(math.rad(angle)), y = -56 + 0.85 * radius * math.sin(math.rad(angle)),
+            return { frame, x = 18 + radius * math.cos(math.rad(angle)), y = -56 + 0.85 * radius * math.sin(math.rad(angle)),
                      r = angle,
                      sy = math.cos(math.rad(angle)) < 0 and -1 or 1 }
           end
