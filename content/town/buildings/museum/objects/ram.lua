@@ -26,16 +26,17 @@ return object.define {
         star = m.spray { from = 16, count = 5, x = 124, y = -98, angle = 20, spread = 70, speed = 10, life = 9, size = 1.2 },
       },
     },
-    -- It grows its fleece back, jumps out of the cart, paws the ground and charges both ways.
+    -- It grows its fleece back, jumps out of the cart, paws the ground and charges both ways, into the wall
+    -- beside it (which is nearer on the right) and back.
     object.power {
       name = "Rampage", level = 35, strength = 66, volume = 66,
       sound = "SMASH CRACK", strike = 24, length = 68,
       play = {
         fleece = m.pop(5, 64), glare = m.show(6, 62), ropes = m.hide(6, 63),
         cart = { { 5 }, { 12, x = -20, sy = 0.35, skew = 30, ease = "bounce" }, { 58 }, { 66, rest = true, ease = "back" } },
-        log = { { { 4 }, { 9, s = 1.35, y = -22, ease = "back" }, { 20, x = -40, r = 6 }, { 24, x = 130, ease = "in" },
-                  { 31, x = 100 },
-                  { 32, sx = -1, r = -6, ease = "snap" }, { 36, x = 120 }, { 44, x = -130, ease = "in" }, { 51, x = -100 },
+        log = { { { 4 }, { 9, s = 1.35, y = -22, ease = "back" }, { 20, x = -40, r = 6 }, { 24, x = 40, ease = "in" },
+                  { 31, x = 10 },
+                  { 32, sx = -1, r = -6, ease = "snap" }, { 36, x = 30 }, { 44, x = -130, ease = "in" }, { 51, x = -100 },
                   { 52, sx = 1, r = 0, ease = "snap" }, { 59, x = 0 }, { 65, rest = true } },
                 m.hop(24, 31, 24), m.hop(44, 51, 24), m.hop(52, 59, 30) },
         head = { { 5 }, { 10, s = 1.4, ease = "back" }, { 18, r = 34 }, { 50 }, { 56, r = -14 }, { 64, rest = true } },
@@ -44,7 +45,7 @@ return object.define {
         puff = m.spray { from = 11, to = 15, count = 5, x = 80, y = -44, angle = 120, spread = 15, speed = 5, life = 8,
                          size = 0.7 },
         star = m.copies(2, function(n)
-          return m.spray { from = n == 1 and 21 or 44, count = 7, x = n == 1 and 290 or -290, y = -80, spread = 180, speed = 7,
+          return m.spray { from = n == 1 and 21 or 44, count = 7, x = n == 1 and 200 or -290, y = -80, spread = 180, speed = 7,
                            life = 10 }
         end),
       },
