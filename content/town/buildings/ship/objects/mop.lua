@@ -25,12 +25,12 @@ return object.define {
     object.power {
       name = "Old whiskers", level = 50, strength = 88, volume = 100, sound = "TUBA BLAST", strike = 16, length = 66,
       play = {
-        all = { p.hold(16, 54, { s = 1.12 }), m.hop(30, 52, 14, 2) }, bucket = { m.shake(2, 14, 3), m.squash(16) },
+        all = { p.hold(16, 54, { s = 1.04 }), m.hop(30, 52, 14, 2) }, bucket = { m.shake(2, 14, 3), m.squash(16) },
         walrus = p.emerge(15, 55, { sx = 0.4, sy = 0.1 }), stick = m.hide(14, 58),
         head = { p.hold(15, 54, { x = -15, y = 9, sx = 1.15, sy = 0.8 }, { y = 14 }) },
         locks = m.sway(17, 52, { sx = 1.12, sy = 0.85 }, 5),
         tusks = p.emerge(19, 52, { sy = 0.1 }), bellow = m.sway(17, 52, { sy = 1.2 }, 11),
-        flippers = p.pair, flipper = m.sway(18, 54, { r = -38 }, 8),
+        flippers = p.pair, flipper = { m.at { s = 0.68 }, m.sway(18, 54, { r = -38 }, 8) },
         bubble = m.spray { from = 17, count = 8, y = -66, spread = 120, speed = 10 },
       },
     },
