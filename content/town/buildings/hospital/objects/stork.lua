@@ -18,12 +18,14 @@ return object.define {
       name = "It's a spider!", level = 20, strength = 55, volume = 39, sound = "WHISTLE DIP", strike = 15, length = 56,
       mood = "laugh",
       play = {
-        -- The spider is all the way down at the strike, bobbing on its thread after.
-        bundle = { m.sway(2, 12, { r = 16, sx = 1.2 }, 4), { { 8 }, { 11, morph = 1 }, { 48 }, { 52, morph = 0 } } },
-        thread = { { 10, show = true, sy = 0.05 }, { 15, sy = 1, ease = "out" }, { 19, sy = 0.86 }, { 23, sy = 1 },
-                   { 43 }, { 50, sy = 0.05, show = false } },
-        spider = { { { 10, show = true, y = -84, s = 0.5 }, { 15, y = 0, s = 1.25, ease = "out" }, { 19, y = -11 },
-                     { 23, y = 0 }, { 43 }, { 50, y = -84, s = 0.4, show = false } }, m.sway(22, 44, { r = 14 }, 10) },
+        -- The bundle tips forward under the stork and the spider is all the way down at the strike, hanging
+        -- beside the pram rather than over it, and bobs on its thread after.
+        bundle = { m.sway(2, 10, { r = 16, sx = 1.2 }, 4),
+                   { { 8 }, { 11, morph = 1, r = -70, ease = "back" }, { 48 }, { 52, morph = 0, r = 0 } } },
+        thread = { { 10, show = true, sy = 0.05, x = 70, y = -32 }, { 15, sy = 1, ease = "out" }, { 19, sy = 0.86 },
+                   { 23, sy = 1 }, { 43 }, { 50, sy = 0.05, show = false } },
+        spider = { { { 10, show = true, x = 70, y = -118, s = 0.5 }, { 15, y = -9, s = 1.1, ease = "out" }, { 19, y = -20 },
+                     { 23, y = -9 }, { 43 }, { 50, y = -118, s = 0.4, show = false } }, m.sway(22, 44, { r = 10 }, 10) },
         ["spider-legs"] = m.sway(15, 48, { sy = 0.6 }, 4), wing = m.sway(14, 44, { sy = 0.5 }, 5),
       },
     },
