@@ -28,7 +28,7 @@ return object.define {
       mood = "sly",
       play = {
         bag = { m.squash(9, 0.2), m.wobble(26, 44, { skew = -8 }, 8) },
-        camel = { cue.enter(8, 60, { s = 0.3 }), m.at { sx = -1 } },
+        camel = { cue.enter(8, 60, { s = 0.3 }), m.at { sx = -1 } }, trickle = m.hide(9, 59),
         camelLegs = m.sway(12, 56, { skew = 10 }, 11),
         camelNeck = { { 14 }, { 23, r = 34 }, { 26, r = -24, s = 1.2, ease = "in" }, { 32 }, { 38, r = 26, s = 1 },
                       { 41, r = -34, s = 1.2, ease = "in" }, { 47 }, { 54, rest = true } },
