@@ -16,12 +16,12 @@ return object.define {
   id = 73,
   name = "Poster",
   powers = {
-    -- The bill changes one letter, and she ducks two tomatoes. She comes up in time for the third.
+    -- She ducks behind the foot of her bill as two tomatoes fly. She comes up in time for the third.
     object.power {
       name = "Bad review", level = 5, strength = 34, volume = 20, sound = "PLOP WOBBLE", strike = 12, length = 50, mood = "sly",
       play = {
-        billing = m.hide(6, 44), advice = m.show(6, 44), all = { m.wobble(12, 18, { r = 4 }), m.wobble(30, 42, { r = 8 }) },
-        diva = { { 7 }, { 10, sy = 0.25, ease = "out" }, { 21 }, { 25, sy = 1.1, ease = "back" }, { 30, sy = 1 } },
+        all = { m.wobble(12, 18, { r = 4 }), m.wobble(30, 42, { r = 8 }) },
+        diva = { { 7 }, { 10, y = 30, sy = 0.9, ease = "out" }, { 21 }, { 25, y = 0, sy = 1.1, ease = "back" }, { 30, sy = 1 } },
         face = { { 33, z = 1, ease = "snap" }, { 48, z = 0 } },
         tomato = m.copies(3, function(number)
           local hit = HITS[number]
