@@ -39,11 +39,13 @@ return object.define {
       name = "Living fossil", level = 65, strength = 75, volume = 67,
       sound = "SQUISHY TENTACLE", strike = 16, length = 60,
       play = {
-        shell = { m.shake(2, 15, 3), { { 14, s = 0.85 }, { 53 }, { 58, s = 1, ease = "back" } }, m.hide(17, 52) },
+        shell = { m.shake(2, 15, 3), { { 14, s = 0.85 }, { 53 }, { 58, s = 1, ease = "back" } }, m.hide(16, 52) },
         chip = m.spray { from = 14, count = 12, y = -46, spread = 150, speed = 11, gravity = 1.2, spin = 20, life = 18,
                          floor = 86 },
-        living = { m.pop(15, 56), { { 15 }, { 22, x = -30, y = -30, r = 10 }, { 30, x = -80, y = -16, r = -10 }, { 33 },
-                                    { 38, x = 40, y = -50, r = 12, ease = "out" }, { 46 }, { 54, rest = true } } },
+        -- It comes out a little smaller and to the left of its shelf, which stands against the fossil room's wall.
+        living = { m.pop(15, 56), m.at { s = 0.78 },
+                   { { 15, x = -66 }, { 22, x = -90, y = -30, r = 10 }, { 30, x = -120, y = -16, r = -10 }, { 33 },
+                     { 38, x = -44, y = -50, r = 12, ease = "out" }, { 46 }, { 54, rest = true } } },
         arm = m.copies(6, function(n)
           return { m.at { r = 27 * n - 96 }, function(frame) return { morph = (1 + math.sin(frame / 2 + n * 2)) / 2 } end }
         end),
