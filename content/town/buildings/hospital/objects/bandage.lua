@@ -32,7 +32,8 @@ return object.define {
         mummy = m.pop(6, 67), moan = m.sway(12, 62, { sy = 0.6 }, 7), face = { { 6 }, { 10, y = -16 }, { 62 } },
         lash = { { { 9, show = true, s = 0.2 }, { 13, s = 1, ease = "out" }, { 16 }, { 21, morph = 1 }, { 23 }, { 28, morph = 2 },
                    { 52 }, { 58, morph = 1 }, { 63, morph = 0 }, { 68, s = 0.2, show = false } }, m.sway(13, 63, { r = 5 }, 4) },
-        ["left-arm"] = { m.pop(8, 66), m.sway(9, 64, { r = 20 }, 7) },
+        -- The arm on the bellows' side reaches up rather than out, to keep clear of its neighbour.
+        ["left-arm"] = { m.pop(8, 66), m.at { r = 24 }, m.sway(9, 64, { r = 12 }, 7) },
         ["right-arm"] = { m.pop(8, 66), m.sway(9, 64, { r = 20 }, 7, 0.5) },
         dummy = { { 9 }, { 14, r = -24, ease = "back" }, { 62 } },
       },
