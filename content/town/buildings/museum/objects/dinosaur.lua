@@ -46,7 +46,7 @@ return object.define {
         head = { { { 17, r = -20 }, { 21, r = -24, s = 1.15 }, { 48 }, { 54, rest = true } }, m.shake(21, 46, 3) },
         chops = { { 12, r = 30, ease = "snap" }, { 21, r = 50, ease = "out" }, { 46 }, { 56, r = 30 } },
         claw = m.sway(20, 50, { r = 35 }, 5),
-        puff = { copies = { m.spray { from = 11, count = 5, x = -30, y = -120, angle = -60, spread = 100, speed = 15, size = 1.5,
+        puff = { copies = { m.spray { from = 11, count = 5, x = -30, y = -120, angle = -45, spread = 90, speed = 9, size = 1.5,
                                       life = 11 },
                             m.spray { from = 55, count = 10, y = -130, spread = 180, speed = 11, size = 1.4, life = 10 } } },
         ring = m.ripple { from = 21, count = 4, every = 6, x = 190, y = -225, size = 1.3 },
