@@ -41,10 +41,11 @@ return object.define {
       play = {
         pudding = { { 15, sy = 0.45, sx = 1.35 }, { 19 }, { 21, s = 0.1 }, { 55 }, { 63, rest = true, ease = "back" } },
         giant = { m.pop(19, 58), m.sway(22, 56, { sx = 1.06, sy = 0.95 }, 9) },
-        arm = { { copies = { m.at {}, m.at { sx = -1 } } }, m.sway(20, 56, { r = 10 }, 12) },
+        -- Boxed in by the wall on one side and the hanging cast on the other: one arm up, one reaching low.
+        arm = { { copies = { m.at { r = -44 }, m.at { sx = -1, r = -30 } } }, m.sway(20, 56, { r = 8 }, 12) },
         patient = m.sway(20, 58, { r = 20, y = 4 }, 18), mouth = m.sway(36, 54, { sy = 0.4 }, 5),
-        face = { { 15, y = 14 }, { 18 }, { 20, y = -106, s = 1.2, ease = "back" }, { 53 }, { 59, rest = true } },
-        plate = { { 15 }, { 20, sx = 1.9, ease = "back" }, { 56 }, { 63, rest = true, ease = "out" } },
+        face = { { 15, y = 14 }, { 18 }, { 20, y = -90, s = 1.05, ease = "back" }, { 53 }, { 59, rest = true } },
+        plate = { { 15 }, { 20, sx = 1.5, ease = "back" }, { 56 }, { 63, rest = true, ease = "out" } },
         spoon = { { 18 }, { 28, x = -80, y = -150, r = 180, z = 1 }, { 36, x = 34, y = -104, r = 400, s = 0.6 },
                   { 37, s = 0 }, { 56, x = 0, y = 0, r = 360 }, { 61, s = 1, z = 0 }, { 64 } },
         blob = m.spray { from = 55, count = 7, y = -20, spread = 80, speed = 9, gravity = 1.2, life = 8 },
