@@ -30,7 +30,7 @@ return object.define {
       play = {
         gloom = m.show(4, 54),
         rod = { m.pop(2, 19), m.sway(7, 19, { r = 16 }, 4) },
-        shark = { m.pop(19, 52), { { 19 }, { 24, s = 1.25, y = 30 }, { 44 } }, m.sway(24, 48, { r = 14 }, 12) },
+        shark = { m.pop(19, 52), { { 19, y = 40 }, { 24, s = 1.2, y = 44 }, { 44 } }, m.sway(24, 48, { r = 14 }, 12) },
         jaws = m.sway(26, 48, { sy = 0.55 }, 6),
         boat = { { 7 }, { 12, r = 14 }, { 14, r = 2 }, { 19, r = 24 },
                  { 25, x = -60, y = -90, r = -200, z = 1, ease = "out" },
