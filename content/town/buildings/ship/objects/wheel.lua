@@ -38,7 +38,7 @@ return object.define {
     object.power {
       name = "Star turn", level = 80, strength = 95, volume = 73, sound = "SQUISHY TENTACLE", strike = 26, length = 68,
       play = {
-        helm = { { 8, y = -16 }, { 22, x = 30, y = -26, s = 0.85 }, { 27, x = 0, y = -24, s = 1.15, ease = "back" }, { 32 },
+        helm = { { 8, y = -16 }, { 22, x = 30, y = -26, s = 0.85 }, { 27, x = 0, y = -24, s = 1.0, ease = "back" }, { 32 },
                  { 44, x = -150, y = -10 }, { 58, x = 0, y = -24 }, { 65, rest = true } },
         wheel = { m.spin(2, 24, 3, "in"), m.hide(26, 58) }, hub = m.hide(23, 58), post = m.wobble(26, 46, { skew = 16 }),
         starfish = { m.pop(22, 63), { { 32 }, { 44, r = -144 }, { 58, r = 0 } } },
