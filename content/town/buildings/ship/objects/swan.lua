@@ -12,12 +12,11 @@ return object.define {
     object.power {
       name = "Swan song", level = 20, strength = 48, volume = 37, sound = "GOOPY DROOP", strike = 16, length = 58, mood = "laugh",
       play = {
-        neck = { { 4, r = 34 }, { 7 }, { 13, r = -70, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
+        neck = { { 4, r = 34 }, { 7 }, { 13, r = -38, ease = "in" }, { 42 }, { 50, r = 0, ease = "back" } },
         bill = p.drift(2, 6, 13, { r = -30 }),
-        wing = p.hold(13, 42, { r = 50 }, { r = -30 }),
-        swan = { { 7, sy = 1.08 }, { 15, sy = 0.3, sx = 1.1, show = false, ease = "in" }, { 43, show = true },
-                 { 55, rest = true, ease = "elastic" } },
-        slush = m.pop(11, 46), snorkel = m.sway(15, 44, { r = 20, y = 3 }, 9), face = p.drift(9, 16, 42, { y = 4 }),
+        wing = p.hold(13, 42, { r = 24 }, { r = -30 }),
+        swan = { { 7, sy = 1.08 }, { 15, sy = 0.8, sx = 1.1, ease = "in" }, { 42 }, { 55, rest = true, ease = "elastic" } },
+        face = p.drift(9, 16, 42, { y = 4 }),
         melt = { m.show(8, 45), { { 8, sy = 0.1 }, { 18, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
         note = m.spray { from = 3, to = 26, count = 5, x = -60, y = -150, angle = -50, spread = 25, speed = 4, life = 18,
                          size = 1.6, spin = 4 },
