@@ -5,7 +5,7 @@ local object = require "lib.object"
 
 --- Three arms, evenly spaced, that whirl round the body.
 local function whirling(offset)
-  return m.copies(3, function(n) return { m.pop(12 + n, 52), m.at { r = 120 * n + offset, s = 1.15 }, m.spin(12, 56, 3) } end)
+  return m.copies(3, function(n) return { m.pop(12 + n, 52), m.at { r = 120 * n + offset, s = 0.9, y = -24 }, m.spin(12, 56, 3) } end)
 end
 
 return object.define {
