@@ -13,7 +13,7 @@ return building.plan {
     building.room {
       "reception", left = 368, right = 1010, floor = GROUND, height = 300,
       wall = "#3f6e6c", dado = "#2f4d58", pattern = "stripe", lamps = { { 380, -170, 260 }, { 150, -240, 150 } },
-      objects = { { "bell", 322, -86 }, { "telephone", 425, -86 }, { "wheelchair", 562 }, { "notice", 530, "ceiling" } },
+      objects = { { "bell", 322, -86 }, { "telephone", 425, -86 }, { "wheelchair", 562 }, { "notice", 150, "ceiling" } },
     },
     building.room {
       "playroom", left = -276, right = 344, floor = GROUND, height = 300,
