@@ -4,12 +4,12 @@ local m = require "lib.motion"
 local object = require "lib.object"
 local track = require "lib.track"
 
---- Round a juggler's arc over the head, from where the piece is drawn (its middle at x, y).
+--- Round a juggler's arc over the head, low enough to clear the ceiling, from where the piece is drawn (its middle at x, y).
 local function juggled(x, y, phase)
   return function(frame)
     if frame < 13 or frame > 58 then return end
     local out, angle = math.min(1, (frame - 12) / 2, (59 - frame) / 6), (frame / 20 + phase) * 2 * math.pi
-    return { x = out * (80 * math.cos(angle) - x), y = out * (30 * math.sin(angle) - 250 - y), r = out * 60 * math.sin(angle),
+    return { x = out * (80 * math.cos(angle) - x), y = out * (30 * math.sin(angle) - 220 - y), r = out * 60 * math.sin(angle),
              s = 1 + 0.3 * out }
   end
 end
