@@ -25,16 +25,16 @@ return object.define {
         puff = m.spray { from = 32, to = 40, count = 3, x = -140, y = 90, spread = 14, speed = 4, life = 12, size = 0.8 },
       },
     },
-    -- The lenses are the eyes of an owl, which swoops.
+    -- The lenses are the eyes of an owl, which swoops down over the stalls, under the chandelier.
     object.power {
       name = "Night owl", level = 50, strength = 71, volume = 57, sound = "BIG BIRD", strike = 22, length = 62,
       play = {
         stare = m.show(6, 56), owl = cue.enter(10, 58, { s = 0.3 }), handle = m.hide(12, 54),
         wingLeft = { cue.enter(13, 56, { s = 0.2 }), m.sway(15, 54, { r = 34 }, 7) },
         wingRight = { cue.enter(13, 56, { s = 0.2 }), m.sway(15, 54, { r = -34 }, 7) },
-        pair = { { 8 }, { 19, y = -80, r = 10 }, { 26, x = -90, y = 0, r = -18, s = 1.3, ease = "in" },
-                 { 38, x = -50, y = -90, r = 14, s = 1.1 },
-                 { 50, x = 0, y = -60, r = 0 }, { 58, rest = true } },
+        pair = { { 8 }, { 15, y = -40, r = 10 }, { 22, x = -30, y = 70, r = -8, s = 0.85, ease = "in" },
+                 { 31, x = -44, y = 56, r = 8 }, { 41, x = -22, y = 44, r = -6 },
+                 { 50, x = 0, y = 16, r = 0, s = 0.9 }, { 58, rest = true } },
       },
     },
   },
