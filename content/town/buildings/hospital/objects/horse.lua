@@ -30,7 +30,8 @@ return object.define {
     object.power {
       name = "Night mare", level = 45, strength = 70, volume = 62, sound = "HORSE NEIGH", strike = 18, length = 62,
       play = {
-        steed = { { { 12, sy = 0.85, r = 5 }, { 19, y = -50, r = -30, s = 1.25, sy = 1, ease = "back" }, { 48 },
+        -- It rears under the toy shelf, not up into the teddy and the blocks on it.
+        steed = { { { 12, sy = 0.85, r = 5 }, { 19, y = -8, r = -24, s = 1.08, sy = 1, ease = "back" }, { 48 },
                     { 56, rest = true, ease = "in" } },
                   m.sway(20, 50, { y = 7 }, 8) },
         wing = { m.pop(14, 55), m.sway(17, 52, { sy = 0.65, r = -16 }, 8) },
