@@ -26,7 +26,7 @@ return object.define {
       play = {
         crown = { { 10, sy = 0.75, sx = 1.15 }, { 15, y = -22, sx = 1, sy = 1, ease = "back" }, { 55 }, { 61, rest = true } },
         face = { { 11 }, { 12, z = 3 }, { 58 } }, cushion = m.hide(14, 56),
-        roundabout = { m.pop(11, 60), m.at { s = 1.12 }, m.sway(30, 58, { r = 7 }, 10) }, canopy = m.at { z = 2 },
+        roundabout = { m.pop(11, 60), m.at { s = 1.0 }, m.sway(30, 58, { r = 7 }, 10) }, canopy = m.at { z = 2 },
         ride = m.copies(4, function(n)
           return function(frame)
             local angle = frame * frame / 260 + n * math.pi / 2
