@@ -53,7 +53,7 @@ return object.define {
         lightning = m.blink(19, 25, 2),
         hoof = { m.pop(24, 32), m.sway(25, 32, { r = 16 }, 5) },
         zombie = { m.show(33, 81), m.sway(42, 76, { r = 6 }, 16),
-                   { { 32, s = 0.4 }, { 36, s = 1.08, y = -12, r = -12, ease = "back" }, { 43, s = 1.04, y = 0, r = 0 },
+                   { { 32, s = 0.4 }, { 36, s = 0.98, y = -12, r = -12, ease = "back" }, { 43, s = 0.95, y = 0, r = 0 },
                      { 62, x = 56, y = 10 }, { 74 }, { 81, x = 0, y = 0, sy = 0.1, r = -20, ease = "in" } } },
         step = m.sway(42, 72, { r = 28 }, 16), farStep = m.sway(42, 72, { r = -28 }, 16),
         reach = m.sway(34, 76, { r = 16 }, 8), farReach = m.sway(34, 76, { r = -16 }, 8), zombieTail = m.wave({ r = 20 }, 9),
