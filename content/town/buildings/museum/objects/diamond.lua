@@ -28,7 +28,7 @@ return object.define {
         imp = { m.pop(14, 51), m.hop(20, 46, 20, 3) },
         fire = m.wave({ sy = 1.15, skew = 8 }, 5), grin = m.wave({ sy = 1.25 }, 4),
         shard = { m.at { z = -1 },
-                  m.spray { from = 10, count = 10, y = -100, spread = 130, speed = 16, gravity = 1, spin = 20, size = 1.3 } },
+                  m.spray { from = 10, count = 10, y = -100, spread = 130, speed = 12, gravity = 1, spin = 20, size = 1.3 } },
         flame = m.spray { from = 18, to = 40, y = -130, spread = 70, speed = 8, gravity = 0.8 },
       },
     },
