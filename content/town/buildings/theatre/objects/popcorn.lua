@@ -29,8 +29,8 @@ return object.define {
       name = "Extra large", level = 60, strength = 82, volume = 65, sound = "DINO BITE", strike = 20, length = 62,
       play = {
         heap = m.hop(2, 18, 22, 5), cart = { m.shake(4, 18), m.squash(20) },
-        giant = { cue.enter(16, 55, { s = 0.25 }), m.sway(24, 48, { skew = 5 }, 12), m.at { y = -18 } },
-        roof = { { 16 }, { 22, y = -116, r = -12, ease = "back" }, { 49 }, { 55, rest = true, ease = "in" } },
+        giant = { cue.enter(16, 55, { s = 0.25 }), m.sway(24, 48, { skew = 5 }, 12), m.at { y = -14, s = 0.8 } },
+        roof = { { 16 }, { 22, y = -64, r = -12, ease = "back" }, { 49 }, { 55, rest = true, ease = "in" } },
         fistLeft = cue.beat(22, 48, { r = -70 }, 8), fistRight = cue.beat(26, 50, { r = 70 }, 8),
         roar = cue.beat(22, 48, { sy = 0.3 }, 8),
         kernel = m.spray { from = 17, to = 42, count = 14, y = -180, spread = 120, speed = 10, gravity = 1, life = 18,
