@@ -12,12 +12,12 @@ return object.define {
     object.power {
       name = "Help yourself", level = 0, strength = 35, volume = 33, sound = "LID SLAM", strike = 28, length = 50,
       play = {
-        shell = { { 12, y = -54, r = -6 }, { 25, y = -62 }, { 28, rest = true, ease = "in" } },
+        shell = { { 12, y = -54, r = -6 }, { 25, y = -62 }, { 28, y = -20, r = -3, ease = "in" }, { 38 }, { 42, rest = true, ease = "in" } },
         pearl = { m.pop(5, 28), m.hop(12, 26, 8, 2) },
-        inside = { m.show(3, 27), { { 1, sy = 0.2 }, { 12, sy = 1 }, { 25, sy = 1.1 }, { 28, sy = 0.2, ease = "in" } } },
+        inside = { m.show(3, 42), { { 1, sy = 0.2 }, { 12, sy = 1 }, { 25, sy = 1.1 }, { 28, sy = 0.5, ease = "in" }, { 38 }, { 42, sy = 0.2, ease = "in" } } },
         all = { { 26 }, { 29, x = -8, y = -10, r = -6, sx = 1.15, ease = "out" }, { 42, rest = true, ease = "bounce" } },
         sparkle = m.spray { from = 8, to = 18, count = 5, y = -60, spread = 110, speed = 5, life = 9 },
-        caught = { m.show(27, 46), m.wave({ r = 12 }, 4, 0.3) },
+        caught = { m.show(27, 41), m.wave({ r = 12 }, 4, 0.3) }, prize = m.show(27, 41),
         bubble = m.spray { from = 29, count = 8, x = 0, y = -150, spread = 110, speed = 8 },
       },
     },
