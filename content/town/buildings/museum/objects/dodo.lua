@@ -15,7 +15,7 @@ return object.define {
                  m.sway(14, 36, { r = 12 }, 7) },
         neck = { { 9, sy = 0.6 }, { 13, sy = 2.3, ease = "back" }, { 36 }, { 43, sy = 1 } },
         bill = { { { 11 }, { 13, r = 30 }, { 36 }, { 40, r = 0 } }, m.sway(13, 36, { r = 14 }, 4) },
-        placard = { m.pop(12, 42), m.at { r = -18, x = -6 }, m.sway(14, 40, { y = 8, r = 5 }, 9) },
+        placard = { m.pop(12, 42), m.at { r = -14, x = 12 }, m.sway(14, 40, { y = 8, r = 5 }, 9) },
         tail = m.sway(12, 40, { r = 18 }, 5),
       },
     },
