@@ -14,8 +14,9 @@ return object.define {
       mood = "gape",
       play = {
         hive = { { { 7, sy = 0.6, sx = 1.25 }, { 33 }, { 41, rest = true, ease = "elastic" } }, m.hide(8, 33) },
-        shock = { cue.enter(8, 36, { s = 0.5 }), m.shake(10, 32, 3), m.at { s = 0.85 } }, block = m.hop(11, 25, 18),
-        bolt = { m.spray { from = 5, to = 24, count = 7, y = -110, spread = 100, speed = 16, life = 9, aim = true, size = 1.6 }, m.at { z = -1 } },
+        shock = { cue.enter(8, 36, { s = 0.5 }), m.shake(10, 32, 3), m.at { s = 0.7 } }, block = m.hop(11, 25, 18),
+        bolt = { m.spray { from = 5, to = 24, count = 7, y = -120, spread = 60, speed = 12, life = 9, aim = true, size = 1.4 },
+                 m.at { z = -1 } },
       },
     },
     -- It is a real one.
@@ -25,8 +26,9 @@ return object.define {
       play = {
         hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56),
         block = m.sway(18, 52, { r = 12 }, 12),
-        bee = { copies = { m.orbit { from = 9, to = 54, count = 5, y = -80, rx = 130, ry = 50, period = 22 },
-                           m.orbit { from = 11, to = 52, count = 3, y = -110, rx = -80, ry = 66, period = 15, size = 0.85 } } },
+        bee = { copies = { m.orbit { from = 9, to = 54, count = 5, x = -4, y = -96, rx = 62, ry = 58, period = 22 },
+                           m.orbit { from = 11, to = 52, count = 3, x = -4, y = -120, rx = -44, ry = 40, period = 15,
+                                     size = 0.85 } } },
       },
     },
     -- The wig flies off as the queen herself.
