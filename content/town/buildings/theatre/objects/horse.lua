@@ -27,12 +27,12 @@ return object.define {
     object.power {
       name = "Long run", level = 30, strength = 56, volume = 34, sound = "STRETCH SNAP", strike = 22, length = 54, mood = "dizzy",
       play = {
-        front = { { 4 }, { 22, x = -80, r = -6, ease = "linear" }, { 30, x = -92, r = -12 },
+        front = { { 4 }, { 22, x = -32, r = -6, ease = "linear" }, { 30, x = -38, r = -12 },
                   { 33, x = 10, r = 8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
-        rear = { { 4 }, { 22, x = 50, r = 6, ease = "linear" }, { 30, x = 58, r = 12 },
+        rear = { { 4 }, { 22, x = 20, r = 6, ease = "linear" }, { 30, x = 24, r = 12 },
                  { 33, x = -10, r = -8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
-        middle = { { 4, show = true, sx = 0.1, ease = "snap" }, { 22, sx = 1.05, x = -15, ease = "linear" },
-                   { 30, sx = 1.25, sy = 0.7, x = -17 },
+        middle = { { 4, show = true, sx = 0.1, ease = "snap" }, { 22, sx = 0.42, x = -6, ease = "linear" },
+                   { 30, sx = 0.5, sy = 0.7, x = -7 },
                    { 33, sx = 0.1, x = 0, show = false, ease = "in" } },
         foreFar = m.sway(3, 32, { r = 40 }, 5), foreNear = m.sway(3, 32, { r = -40 }, 5),
         hindFar = m.sway(3, 32, { r = 40 }, 5), hindNear = m.sway(3, 32, { r = -40 }, 5),
