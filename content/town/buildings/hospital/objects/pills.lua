@@ -33,7 +33,7 @@ return object.define {
       play = {
         rash = m.pop(3, 58),
         tail = { m.pop(11, 55), m.sway(12, 54, { r = 14 }, 8) }, stalks = { m.pop(15, 53), m.sway(16, 52, { skew = 20 }, 11) },
-        glassware = { { { 12 }, { 17, y = -36, ease = "back" }, { 51 }, { 56, y = 0, ease = "in" } }, m.shake(2, 12),
+        glassware = { { { 12 }, { 17, y = -16, ease = "back" }, { 51 }, { 56, y = 0, ease = "in" } }, m.shake(2, 12),
                       m.sway(18, 50, { r = 9 }, 10) },
         ["left-foot"] = { m.pop(14, 55), m.sway(18, 50, { r = 34 }, 10) },
         ["right-foot"] = { m.pop(14, 55), m.sway(18, 50, { r = 34 }, 10) },
