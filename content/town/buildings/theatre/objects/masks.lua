@@ -46,7 +46,7 @@ return object.define {
                       { 58, rest = true, ease = "back" } }, m.hide(18, 51) },
         ogre = { cue.enter(17, 54, { s = 0.4 }), m.sway(22, 48, { r = 7 }, 13) },
         ogreJaw = cue.beat(22, 48, { y = -30 }, 6),
-        ribbons = { cue.hold(18, 48, { s = 1.7 }), m.sway(20, 48, { skew = 16 }, 6) },
+        ribbons = { cue.hold(18, 48, { s = 1.45 }), m.sway(20, 48, { skew = 10 }, 6) },
       },
     },
   },
