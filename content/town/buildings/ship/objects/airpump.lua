@@ -46,8 +46,8 @@ return object.define {
                           { 64, rest = true, ease = "in" }) },
         needle = p.drift(4, 46, 56, { r = 150 }),
         hose = m.hide(5, 61), straw = m.show(5, 61),
-        diver = { m.show(5, 57), p.gulps(function(share) return { s = 1 - 0.25 * share, y = -8 * share } end,
-                                         { 50, sx = 0.8, sy = 1.08, y = -14, ease = "back" }, { 52 },
+        diver = { m.show(5, 57), p.gulps(function(share) return { s = 1 - 0.12 * share, y = -8 * share } end,
+                                         { 50, sx = 0.88, sy = 1.06, y = -14, ease = "back" }, { 52 },
                                          { 57, s = 0.1, y = -10, ease = "in" }) },
         lump = m.copies(#p.GULPS + 1, function(number)
           local swallowed = p.GULPS[number] or 56
