@@ -188,9 +188,9 @@ local function strikeBox(drawing, tracks, power, still)
   return { x = left, y = top, width = right - left, height = bottom - top }
 end
 
---- The rooms where the object stands, as boxes round its origin, from every building's plan. An object
---- that slides or floats keeps only the floor and the ceiling, as it may be anywhere along the room by the
---- strike; one that swings stays where it hangs.
+--- The rooms where the object stands, as boxes round its origin, from every building's plan. One that slides
+--- or floats is measured from where it starts: that is where it is seen most, and wherever it is pushed to,
+--- its rays reach no further past a wall than rays that ignored the walls would.
 local function roomsAround(kind)
   local home, name = kind.script:match("^town/buildings/(.-)/objects/(.-)%.lua$")
   local rooms = {}
@@ -203,9 +203,8 @@ local function roomsAround(kind)
         if entryName == name and (entryHome == "" and building or entryHome) == home then
           local top = room.floor - room.height
           local y = entry[3] == "ceiling" and top or room.floor + (entry[3] or 0)
-          local fixed = not kind.move or kind.move.type == "swing"
-          rooms[#rooms + 1] = { left = fixed and -entry[2] or -math.huge, top = top - y,
-                                right = fixed and room.right - room.left - entry[2] or math.huge, bottom = room.floor - y }
+          rooms[#rooms + 1] = { left = -entry[2], top = top - y, right = room.right - room.left - entry[2],
+                                bottom = room.floor - y }
         end
       end
     end

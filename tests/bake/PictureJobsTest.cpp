@@ -105,11 +105,11 @@ protected:
     }
 
     /// The hut's pot, with an imp as tall as `impHeight` that grows out of it from just before its strike
-    /// (frame 6) to well after, baked and playing that power.
-    std::unique_ptr<MoktoPlayer> playImpOfHeight(int impHeight) {
+    /// (frame 6) to well after, baked and playing that power. `move` is the pot's own move entry, if any.
+    std::unique_ptr<MoktoPlayer> playImpOfHeight(int impHeight, const std::string& move = "") {
         addHut();
         content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
-return object.define { id = 7, name = "Pot", powers = {
+return object.define { id = 7, name = "Pot", )" + move + R"( powers = {
   object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
     play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
         content.write(HUT + "objects/pot.svg", concat(R"(<svg class="ink">
@@ -226,10 +226,13 @@ TEST_F(PictureJobsTest, ACreatureThatGrowsOutOfAnObjectWearsItsOwnFaceAndTheRays
     EXPECT_GT(clear, 7 * 60) << "every ray shows";
 }
 
-TEST_F(PictureJobsTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
+/// A pot that can be pushed is held to the room as it stands at the start.
+class RaysInTheHallTest : public PictureJobsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(RaysInTheHallTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
     // The hall is 250 high and the pot stands 100 from its left wall: the imp all but fills the room, and
     // rays flying on past it would land in the room above and beyond the wall.
-    const auto player = playImpOfHeight(220);
+    const auto player = playImpOfHeight(220, GetParam());
 
     // At a pixel a unit with the pot's foot at (200, 280), the hall is x 100 to 600 and y 30 to 280.
     int inside = 0, outside = 0;
@@ -249,6 +252,11 @@ TEST_F(PictureJobsTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 7 * 20) << "the rays still show";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FixedSlidingAndFloating, RaysInTheHallTest,
+    testing::Values("", R"(move = { type = "slide", strength = 14, sound = "WOOD CREAK", length = 12, play = {} },)",
+                    R"(move = { type = "float", strength = 14, sound = "WOOD CREAK", length = 12, play = {} },)"));
 
 TEST_F(PictureJobsTest, RefusesAnAtlasOrAClipThatLacksWhatTheGameAsksForByName) {
     content.write("a/atlas.lua", R"(local dot = require("lib.svg").picture '<circle r="4"/>'
