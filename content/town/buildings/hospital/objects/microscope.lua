@@ -3,11 +3,12 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
--- Where each cell ends up, when it splits off, and from which other.
+-- Where each cell ends up, when it splits off, and from which other. They divide fast enough that the heap
+-- is already there at the strike.
 local CELLS = {
-  { -66, -18, at = 6 }, { -66, -54, at = 14, parent = 1 }, { -108, -18, at = 19, parent = 1 },
-  { -104, -56, at = 19, parent = 2 }, { -70, -92, at = 24, parent = 2 }, { -148, -18, at = 24, parent = 3 },
-  { -108, -94, at = 24, parent = 4 }, { -88, -128, at = 29, parent = 5 },
+  { -66, -18, at = 3 }, { -66, -54, at = 6, parent = 1 }, { -108, -18, at = 8, parent = 1 },
+  { -104, -56, at = 8, parent = 2 }, { -70, -92, at = 10, parent = 2 }, { -148, -18, at = 10, parent = 3 },
+  { -108, -94, at = 10, parent = 4 }, { -88, -128, at = 12, parent = 5 },
 }
 local SLIDE = { -18, -44 }
 
