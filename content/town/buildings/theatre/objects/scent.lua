@@ -21,8 +21,8 @@ return object.define {
       play = {
         squeeze = { { 4, s = 1.3 }, { 6, s = 1 }, { 9, s = 1.6 }, { 11, s = 1.2 }, { 14, s = 2 }, { 17, s = 1, sx = 0.4 },
                     { 40 } },
-        flask = m.squash(16, 0.12), pong = { cue.enter(10, 52, { s = 0.1 }), m.sway(20, 48, { sy = 1.08, r = 3 }, 12) },
-        fishbone = { m.orbit { from = 12, to = 48, x = -140, y = -106, rx = 42, ry = 34, period = 30 },
+        flask = m.squash(16, 0.12), pong = { cue.enter(10, 52, { s = 0.1 }), m.sway(20, 48, { sy = 1.06, r = 3 }, 12), m.at { r = 78, s = 0.66 } },
+        fishbone = { m.orbit { from = 12, to = 48, x = -14, y = -150, rx = 30, ry = 22, period = 30, size = 0.8 },
                      m.wave({ r = 14 }, 6), m.at { z = 1 } },
       },
     },
