@@ -13,7 +13,7 @@ return object.define {
       name = "Overboard", level = 0, strength = 31, volume = 19, sound = "QUICK BONE CHOMP", strike = 11, length = 44,
       mood = "gape",
       play = {
-        buoy = { { 5, y = -16, sy = 0.9 }, { 10, y = 112, sy = 1, ease = "in" }, { 16, y = -4, ease = "back" }, { 22, y = 14 },
+        buoy = { { 5, y = -16, sy = 0.9 }, { 10, y = 99, sy = 1, ease = "in" }, { 16, y = -4, ease = "back" }, { 22, y = 14 },
                  { 27, y = -4 }, { 33, y = 14 }, { 38, y = -12, ease = "out" } },
         line = { m.show(6, 15), { { 5, sy = 0.05 }, { 10, sy = 1, ease = "in" }, { 14, sy = 0.05, ease = "out" } } },
         tube = { m.spin(3, 11, 1), p.drift(11, 14, 35, { sx = 0.88, sy = 1.1 }) },
@@ -27,7 +27,7 @@ return object.define {
     object.power {
       name = "Lamprey", level = 35, strength = 60, volume = 46, sound = "SQUISHY TENTACLE", strike = 16, length = 58,
       play = {
-        buoy = { p.hold(16, 44, { x = 66, y = 16, s = 1.35 }, { x = -12, s = 0.8 }), m.sway(18, 44, { r = 9, y = 7 }, 13) },
+        buoy = { p.hold(16, 44, { x = 46, y = 16, s = 1.2 }, { x = -12, s = 0.8 }), m.sway(18, 44, { r = 9, y = 7 }, 13) },
         body = { p.emerge(15, 45, { sx = 0.1 }), m.sway(16, 46, { r = 14 }, 9) },
         gullet = { m.show(14, 48), m.spin(14, 48, 1, "linear") },
         tube = m.sway(16, 46, { s = 0.88 }, 6),
