@@ -24,8 +24,8 @@ return object.define {
     object.power {
       name = "Turn turtle", level = 30, strength = 58, volume = 45, sound = "QUICK BONE CHOMP", strike = 24, length = 62,
       play = {
-        world = { { 8, sx = 1.25, sy = 0.85 }, { 18 }, { 25, x = -70, y = -30 }, { 44, x = -90, y = -60 }, { 56, rest = true } },
-        turtle = { m.pop(8, 55), { { 18 }, { 25, x = -70, y = -30 }, { 44, x = -90, y = -60 }, { 56, rest = true } } },
+        world = { { 8, sx = 1.25, sy = 0.85 }, { 18 }, { 25, x = -28, y = -30 }, { 44, x = -46, y = -60 }, { 56, rest = true } },
+        turtle = { m.pop(8, 55), { { 18 }, { 25, x = -28, y = -30 }, { 44, x = -46, y = -60 }, { 56, rest = true } } },
         flippers = p.pair, flipper = m.sway(10, 54, { r = 30 }, 10),
         head = { { 19, x = 16, r = 16 }, { 24, x = -8, r = -8, s = 1.2, ease = "in" }, { 33, x = 8, r = 14 },
                  { 37, x = -8, r = -8, ease = "in" } },
