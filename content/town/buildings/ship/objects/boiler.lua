@@ -39,7 +39,7 @@ return object.define {
     object.power {
       name = "Runaway train", level = 80, strength = 97, volume = 88, sound = "HEAVY DRILL", strike = 20, length = 70,
       play = {
-        all = { { 8, y = -26, ease = "back" }, { 19, x = 40, r = 10 }, { 36, x = -240, r = -4, ease = "in" },
+        all = { { 8, y = -26, ease = "back" }, { 19, x = 40, r = 4 }, { 36, x = -240, r = -4, ease = "in" },
                 { 41, x = -260, r = -14, ease = "out" }, { 60, x = 0, r = 0 }, { 62 }, { 67, y = 0 } },
         wheels = { m.pop(4, 66), m.at { z = 1 } }, leading = m.spin(8, 60, -5), driving = m.spin(8, 60, -5),
         cab = p.emerge(8, 60, { sx = 0.1 }), trailing = m.spin(8, 60, -5), headlamp = m.pop(14, 62),
