@@ -8,7 +8,7 @@ local GRAPES = 7
 
 --- One grape leaves the bunch, bounces along the bar and comes back.
 local function grape(number)
-  local from, reach = 3 + number, -150 + number * 46
+  local from, reach = 3 + number, -94 + number * 26
   return { m.pop(from, 45), m.hop(from, 45, 50 + 60 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
            { { 1, x = -40, y = -44 }, { from }, { from + 10, x = reach, y = -15, ease = "out" }, { 36 },
              { 45, x = -40, y = -44 }, { 48 } } }
@@ -43,17 +43,17 @@ return object.define {
       name = "Fruit punch", level = 60, strength = 94, volume = 100, sound = "SANDBAG HIT", strike = 22, length = 64,
       play = {
         bowl = { m.shake(2, 10), m.wobble(22, 52, { r = 8 }, 10) },
-        bruiser = { cue.hold(9, 54, { y = -64, s = 1.1 }), m.sway(17, 54, { r = 12, x = 14 }, 20) },
+        bruiser = { cue.hold(9, 54, { y = -54, s = 1.1 }), m.sway(17, 54, { r = 10, x = 10 }, 20) },
         pineapple = cue.hold(9, 54, { s = 1.2 }), melon = m.pop(9, 58),
         apple = cue.hold(10, 54, { x = -8 }), crest = m.sway(14, 56, { r = 18 }, 10),
-        armRight = { m.pop(11, 57), { { 1, r = -70, s = 0.7 }, { 19, r = -100 }, { 22, r = 0, s = 1.3, ease = "in" }, { 26 },
-                                      { 32, r = -80, s = 0.7 }, { 39 }, { 42, r = 10, s = 1.3, ease = "in" }, { 46 },
-                                      { 52, r = -70, s = 0.7 }, { 64 } } },
-        armLeft = { m.pop(11, 57), { { 1, r = 70, s = 0.7 }, { 29, r = 100 }, { 32, r = 0, s = 1.2, ease = "in" }, { 36 },
-                                     { 42, r = 70, s = 0.7 }, { 64 } } },
-        juice = { copies = { m.spray { from = 23, x = 220, y = -70, spread = 180, speed = 9, life = 10, aim = true },
-                             m.spray { from = 32, x = -210, y = -70, spread = 180, speed = 9, life = 10, aim = true },
-                             m.spray { from = 42, x = 220, y = -40, spread = 180, speed = 9, life = 10, aim = true } } },
+        armRight = { m.pop(11, 57), { { 1, r = -70, s = 0.6 }, { 19, r = -100 }, { 22, r = -30, s = 0.7, ease = "in" }, { 26 },
+                                      { 32, r = -80, s = 0.6 }, { 39 }, { 42, r = -24, s = 0.7, ease = "in" }, { 46 },
+                                      { 52, r = -70, s = 0.6 }, { 64 } } },
+        armLeft = { m.pop(11, 57), { { 1, r = 70, s = 0.6 }, { 29, r = 100 }, { 32, r = -20, s = 0.7, ease = "in" }, { 36 },
+                                     { 42, r = 70, s = 0.6 }, { 64 } } },
+        juice = { copies = { m.spray { from = 23, x = 104, y = -130, spread = 180, speed = 6, life = 10, aim = true },
+                             m.spray { from = 32, x = -80, y = -110, spread = 180, speed = 6, life = 10, aim = true },
+                             m.spray { from = 42, x = 106, y = -120, spread = 180, speed = 6, life = 10, aim = true } } },
       },
     },
   },
