@@ -27,11 +27,11 @@ return object.define {
     object.power {
       name = "Method acting", level = 80, strength = 97, volume = 82, sound = "FIRE BOIL", strike = 23, length = 66,
       play = {
-        beast = { { 6, sy = 0.85 }, { 16, s = 1.4, sy = 1, ease = "back" }, { 54 }, { 62, rest = true } },
-        bigWings = { cue.enter(10, 60, { s = 0.2 }), m.sway(14, 56, { r = 16 }, 10) }, wing = m.hide(12, 57),
-        scowl = m.show(8, 58),
-        neck = { { 8 }, { 16, sy = 1.7 }, { 54 } }, tail = m.sway(10, 56, { r = 22 }, 8),
-        head = { { 8 }, { 16, y = -42, r = 30, s = 1.15 }, { 21, r = 40 }, { 25, r = -26 }, { 36, r = 4 }, { 48, r = -22 },
+        beast = { { 6, sy = 0.85 }, { 16, s = 1.15, sy = 1, ease = "back" }, { 54 }, { 62, rest = true } },
+        bigWings = { cue.enter(10, 60, { s = 0.2 }), m.sway(14, 56, { r = 12 }, 10), m.at { s = 0.75 } },
+        wing = m.hide(12, 57), scowl = m.show(8, 58),
+        neck = { { 8 }, { 16, sy = 1.35 }, { 54 } }, tail = m.sway(10, 56, { r = 22 }, 8),
+        head = { { 8 }, { 16, y = -24, r = 30, s = 1.15 }, { 21, r = 40 }, { 25, r = -26 }, { 36, r = 4 }, { 48, r = -22 },
                  { 54, r = 0 } },
         jaw = cue.hold(22, 50, { r = -42 }), blaze = { cue.enter(22, 54, { s = 0.1 }), m.at { s = 0.8 },
                                                        m.wave({ sx = 1.08, sy = 0.88 }, 3) },
