@@ -14,8 +14,8 @@ return object.define {
     object.power {
       name = "Struck oil", level = 0, strength = 31, volume = 19, sound = "WATER SHOOT", strike = 14, length = 56, mood = "laugh",
       play = {
-        can = { { { 5, r = 70, y = -48, x = -6 }, { 12, y = -38 }, { 19, x = -40, y = -60, r = -40, ease = "out" },
-                  { 25, x = -46, y = 0, r = 0, ease = "in" }, { 49 } }, m.shake(5, 12, 3), m.hop(31, 47, 16, 2) },
+        can = { { { 5, r = 70, y = -48, x = -6 }, { 12, y = -38 }, { 19, x = -16, y = -60, r = -40, ease = "out" },
+                  { 25, x = -22, y = 0, r = 0, ease = "in" }, { 49 } }, m.shake(5, 12, 3), m.hop(31, 47, 16, 2) },
         plunger = { m.sway(4, 14, { y = 9 }, 3), m.hide(25, 48) }, spout = { { 14 }, { 20, r = -24 }, { 48 } },
         derrick = { p.emerge(9, 48, { sy = 0.05, sx = 0.4 }), m.at { x = 66 } },
         gusher = { p.hold(13, 47, {}, { s = 0.1 }), m.wave({ sx = 1.1, sy = 0.9 }, 4) },
