@@ -16,7 +16,7 @@ return object.define {
         lump = { { 6, sy = 1.4 }, { 11, sy = 0.9 }, { 17, sy = 1.5 }, { 21, sy = 0.8, x = 14 }, { 44 } },
         doze = m.hide(20, 44),
         snore = m.spray { from = 2, to = 12, count = 3, x = -50, y = 70, angle = -25, spread = 10, speed = 4 },
-        sleeper = { p.emerge(20, 44, { r = -80, s = 0.4 }), m.at { s = 1.15 }, m.sway(24, 44, { r = 12 }, 14) },
+        sleeper = { p.emerge(20, 44, { r = -80, s = 0.4 }), m.at { s = 1.02 }, m.sway(24, 44, { r = 12 }, 14) },
         sling = m.wobble(20, 46, { sy = 1.12 }, 8),
       },
     },
@@ -24,7 +24,7 @@ return object.define {
     object.power {
       name = "Big bill", level = 35, strength = 62, volume = 47, sound = "BIG BIRD", strike = 24, length = 64,
       play = {
-        all = { p.hold(22, 52, { x = 30, y = 26 }), m.sway(24, 54, { r = 5 }, 15) }, ropes = m.hide(12, 56),
+        all = { p.hold(22, 52, { x = 44, y = 26 }), m.sway(24, 54, { r = 5 }, 15) }, ropes = m.hide(12, 56),
         pelican = m.pop(8, 58), head = m.pop(10, 58), wing = m.sway(10, 56, { r = 24 }, 7),
         bill = { { 12 }, { 20, r = -32 }, { 24, r = 0, ease = "in" }, { 30, r = -32 }, { 40 }, { 44, r = 0, ease = "in" } },
         lump = { { 16 }, { 23, sy = 0.2, y = 14, show = false }, { 54, show = true }, { 60, rest = true, ease = "back" } },
