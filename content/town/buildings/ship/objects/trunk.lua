@@ -14,7 +14,7 @@ return object.define {
     object.power {
       name = "Souvenir", level = 0, strength = 33, volume = 28, sound = "PLUCK BOING", strike = 13, length = 52, mood = "laugh",
       play = {
-        all = m.squash(13, 0.12), lid = p.hold(11, 45, { r = -115 }),
+        all = m.squash(13, 0.12), lid = p.hold(11, 45, { r = -94 }),
         palm = { p.emerge(13, 42, { sy = 0.1, sx = 0.5 }), m.wobble(16, 42, { skew = 14 }, 9) },
         crown = m.sway(14, 44, { sy = 0.8 }, 6),
         coconut = m.copies(3, function(number)
