@@ -35,7 +35,7 @@ return object.define {
       name = "Sea serpent", level = 70, strength = 88, volume = 73, sound = "DARK GHOST BREATH", strike = 18, length = 64,
       play = {
         neck = p.emerge(14, 52, { s = 0.1 }),
-        cowl = { p.hold(14, 52, { x = -44, y = -100, s = 1.25 }, { y = 14 }), m.sway(18, 52, { r = 22 }, 17, 0.5) },
+        cowl = { p.hold(14, 52, { x = -44, y = -84, s = 1.2 }, { y = 14 }), m.sway(18, 52, { r = 22 }, 17, 0.5) },
         frill = { m.pop(17, 54), m.sway(18, 52, { s = 1.1 }, 4) }, fangs = m.show(17, 54),
         mouth = m.sway(18, 52, { sy = 1.25 }, 8),
         tongue = { m.pop(20, 50), m.sway(20, 50, { r = 16, sx = 1.2 }, 4) },
