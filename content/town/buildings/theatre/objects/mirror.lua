@@ -31,8 +31,8 @@ return object.define {
       play = {
         bulbsOut = m.blink(2, 54, 3), dark = m.show(9, 54), frame = m.sway(8, 20, { sx = 1.1, sy = 0.93 }, 5),
         face = cue.hold(10, 50, { s = 0.5 }),
-        double = { { { 10, show = true, s = 0.1, y = -30, ease = "snap" }, { 15, s = 0.6, y = -40 },
-                     { 21, s = 0.9, y = -44, ease = "back" }, { 46 },
+        double = { { { 10, show = true, s = 0.1, y = -30, ease = "snap" }, { 15, s = 0.55, y = -40 },
+                     { 21, s = 0.76, y = -50, ease = "back" }, { 46 },
                      { 54, s = 0.1, y = -30, show = false, ease = "in" } }, m.sway(24, 48, { r = 12 }, 20) },
         clawLeft = m.sway(20, 50, { r = 24 }, 8), clawRight = m.sway(20, 50, { r = 24 }, 8, 0.3),
         howl = m.sway(20, 48, { sy = 1.3 }, 6),
