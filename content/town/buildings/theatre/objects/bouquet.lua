@@ -18,10 +18,10 @@ return object.define {
       name = "Loves me not", level = 10, strength = 41, volume = 25, sound = "WHISTLE DIP", strike = 13, length = 52,
       mood = "sly",
       play = {
-        flowers = { { 5, sy = 0.85 }, { 10, s = 1.35, sy = 1, ease = "back" }, { 44 } },
+        flowers = { { 5, sy = 0.85 }, { 10, s = 1.2, sy = 1, ease = "back" }, { 44 } },
         bloomLeft = plucked(8), bloomRight = plucked(12), bloomTop = plucked(17),
         baldLeft = m.pop(8, 48), baldRight = m.pop(12, 48), baldTop = m.pop(17, 48),
-        roseLeft = { cue.hold(8, 42, { r = -22 }), m.shake(9, 44) }, roseRight = { cue.hold(12, 42, { r = 14 }), m.shake(13, 44) },
+        roseLeft = { cue.hold(8, 42, { r = -8 }), m.shake(9, 44) }, roseRight = { cue.hold(12, 42, { r = 14 }), m.shake(13, 44) },
         roseTop = m.wobble(17, 46, { r = 16 }),
         petal = m.copies(3, function(number)
           return m.spray { from = ({ 8, 12, 17 })[number], count = 6, x = ({ -60, 60, 0 })[number], y = -140, spread = 120, speed = 7,
