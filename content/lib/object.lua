@@ -25,9 +25,12 @@ local RAY_GAP, RAY_LIFE, RAY_BOX_FRAMES = 14, 10, 2
 local RAY_LENGTH, RAY_MARGIN = 22, 8
 -- How far a ray flies, and the least that is worth showing where its room stops it sooner.
 local RAY_FLIGHT, RAY_SHORTEST_FLIGHT = 44, 16
--- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up).
--- Below the least, lone rays to one side make up the number.
+-- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up). A fan
+-- of fewer than the least is made again of small rays; where not even those make an even fan, as many lone
+-- rays to the open side.
 local RAY_COUNT, RAY_LEAST, RAY_ANGLES = 7, 3, { 0, -27, 27, -54, 54, -81, 81, -108, 108, -135, 135 }
+-- The small rays: their size, how far clear of the art they start, and the least and most they fly.
+local SMALL_RAYS = { size = 0.6, gap = 6, shortest = 8, flight = 24 }
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -244,30 +247,44 @@ local function tracksOf(power, drawing, still, rooms)
     -- Out along each ray to the edge of the box, then on by the gap, in a fan over the top. Where that would
     -- carry a ray through a wall or the ceiling into the next room, it flies less far; where it would have
     -- no room at all to fly clear of the art, the fan goes on round the sides instead.
-    local function rayAt(angle)
+    local function rayAt(angle, size)
       local x, y = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
       local edge = math.min(math.abs(x) > 1e-9 and box.width / 2 / math.abs(x) or math.huge,
                             math.abs(y) > 1e-9 and box.height / 2 / math.abs(y) or math.huge)
-      local start = edge + RAY_GAP
-      local flight = math.min(RAY_FLIGHT, reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH - RAY_MARGIN - start)
-      return flight >= RAY_SHORTEST_FLIGHT and { angle = angle, x = x, y = y, start = start, flight = flight } or nil
+      local start = edge + size.gap
+      local flight = math.min(size.flight,
+                              reachInside(rooms, middleX, middleY, x, y) - size.length - RAY_MARGIN - start)
+      return flight >= size.shortest and { angle = angle, x = x, y = y, start = start, flight = flight, size = size.scale }
+             or nil
     end
-    -- The fan stays even: a ray to one side goes only with its mirror, unless too few would be left.
-    local rays, single = {}, {}
-    for _, angle in ipairs(RAY_ANGLES) do
-      if angle == 0 then
-        rays[#rays + 1] = rayAt(0)
-      elseif angle > 0 then
-        local ray, mirror = rayAt(angle), rayAt(-angle)
-        if ray and mirror and #rays + 2 <= RAY_COUNT then
-          rays[#rays + 1], rays[#rays + 2] = ray, mirror
-        else
-          single[#single + 1], single[#single + 2] = ray or mirror, ray and mirror
+    -- The fan stays even: a ray to one side goes only with its mirror.
+    local function fan(size)
+      local rays, single = {}, {}
+      for _, angle in ipairs(RAY_ANGLES) do
+        if angle == 0 then
+          rays[#rays + 1] = rayAt(0, size)
+        elseif angle > 0 then
+          local ray, mirror = rayAt(angle, size), rayAt(-angle, size)
+          if ray and mirror and #rays + 2 <= RAY_COUNT then
+            rays[#rays + 1], rays[#rays + 2] = ray, mirror
+          else
+            single[#single + 1], single[#single + 2] = ray or mirror, ray and mirror
+          end
         end
       end
+      return rays, single
     end
-    for _, ray in ipairs(single) do
-      if #rays < RAY_LEAST then rays[#rays + 1] = ray end
+    -- Too few for an even fan, and the small rays make a bigger one; failing all, lone rays to one side.
+    local full = { scale = 1, gap = RAY_GAP, length = RAY_LENGTH, shortest = RAY_SHORTEST_FLIGHT, flight = RAY_FLIGHT }
+    local rays, single = fan(full)
+    if #rays < RAY_LEAST then
+      local small, smallSingle = fan({ scale = SMALL_RAYS.size, gap = SMALL_RAYS.gap,
+                                       length = RAY_LENGTH * SMALL_RAYS.size, shortest = SMALL_RAYS.shortest,
+                                       flight = SMALL_RAYS.flight })
+      if #small > #rays then rays, single = small, smallSingle end
+    end
+    if #rays == 0 then
+      for number = 1, math.min(RAY_LEAST, #single) do rays[number] = single[number] end
     end
     table.sort(rays, function(a, b) return a.angle < b.angle end)
     tracks.ray = #rays > 0 and motion.copies(#rays, function(number)
@@ -277,9 +294,9 @@ local function tracksOf(power, drawing, still, rooms)
         key.y = middleY + ray.y * (ray.start + share * ray.flight)
         return key
       end
-      return { at(0, { strike, r = ray.angle, sy = 0.5, show = true, z = -1, ease = "snap" }),
-               at(20 / RAY_FLIGHT, { strike + 4, sy = 1.1, ease = "out" }),
-               at(1, { strike + RAY_LIFE, sy = 0.1, show = false }) }
+      return { at(0, { strike, r = ray.angle, sy = 0.5 * ray.size, show = true, z = -1, ease = "snap" }),
+               at(20 / RAY_FLIGHT, { strike + 4, sy = 1.1 * ray.size, ease = "out" }),
+               at(1, { strike + RAY_LIFE, sy = 0.1 * ray.size, show = false }) }
     end) or nil
   end
   return tracks

@@ -229,13 +229,14 @@ TEST_F(PictureJobsTest, ACreatureThatGrowsOutOfAnObjectWearsItsOwnFaceAndTheRays
 /// A pot that can be pushed is held to the room as it stands at the start.
 class RaysInTheHallTest : public PictureJobsTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(RaysInTheHallTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
+TEST_P(RaysInTheHallTest, TheRaysOfAStrikeThatFillsItsRoomStayEvenAndInsideTheRoom) {
     // The hall is 250 high and the pot stands 100 from its left wall: the imp all but fills the room, and
-    // rays flying on past it would land in the room above and beyond the wall.
+    // rays flying on past it would land in the room above and beyond the wall. Between the imp and the wall
+    // there is room only for small rays.
     const auto player = playImpOfHeight(220, GetParam());
 
     // At a pixel a unit with the pot's foot at (200, 280), the hall is x 100 to 600 and y 30 to 280.
-    int inside = 0, outside = 0;
+    int inside = 0, outside = 0, left = 0, right = 0;
     for (int frame = 6; frame <= 16; frame += 2) {
         player->gotoAndStop(frame, "inner");
         player->render();
@@ -246,11 +247,13 @@ TEST_P(RaysInTheHallTest, TheRaysOfAStrikeThatFillsItsRoomStayInsideTheRoom) {
                 if (pixel.a < 250 || pixel.g < 230 || pixel.r > 170)
                     continue;
                 (x >= 100 && x < 600 && y >= 30 && y < 280 ? inside : outside) += 1;
+                (x < 200 ? left : right) += 1;
             }
         }
     }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 7 * 20) << "the rays still show";
+    EXPECT_NEAR(left, right, (left + right) / 10) << "the fan is even, not all to the open side";
 }
 
 INSTANTIATE_TEST_SUITE_P(
