@@ -39,8 +39,8 @@ return object.define {
           return { p.emerge(8 + number, 48 + number, { s = 0.1, r = -70 }), m.at { r = number * 60 + 30, s = 0.95 },
                    m.sway(18, 56, { r = 16, sy = 1.2 }, 16, number / 4) }
         end),
-        face = m.hide(15, 56), beak = m.sway(18, 56, { sy = 1.3 }, 6),
-        head = { m.pop(14, 59), m.sway(18, 56, { r = 7, sy = 1.06 }, 12) },
+        rim = m.show(8, 59), face = m.hide(15, 56), beak = m.sway(18, 56, { sy = 1.3 }, 6),
+        head = { m.pop(14, 59), m.at { y = -42, s = 0.82 }, m.sway(18, 56, { r = 7, sy = 1.06 }, 12) },
         drop = m.spray { from = 17, count = 12, y = -48, spread = 180, speed = 12, aim = true },
       },
     },
