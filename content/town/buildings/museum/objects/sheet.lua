@@ -19,8 +19,8 @@ return object.define {
       sound = "LITTLE BIRD", strike = 18, length = 56, mood = "gape",
       play = {
         cloth = { { { 5, sy = 0.9 }, { 12, sy = 1.25, sx = 1.15, ease = "back" }, { 15 },
-                    { 20, x = -20, y = -90, r = -50, sx = 0.7, sy = 0.7, ease = "out" },
-                    { 28, x = -70, y = 0, r = 0, sx = 0.8, sy = 0.35, ease = "in" }, { 42 },
+                    { 19, x = -36, y = -86, r = -12, sx = 0.8, sy = 0.8, ease = "out" }, { 24, x = -38, y = -80, r = -10 },
+                    { 30, x = -66, y = 0, r = 0, sx = 0.8, sy = 0.35, ease = "in" }, { 42 },
                     { 47, x = -30, y = -70, sx = 1, sy = 1, r = -14 }, { 52, rest = true, ease = "in" } }, m.shake(8, 15, 3) },
         label = m.wobble(6, 30, { r = 40 }), truth = m.show(16, 50),
         topMouse = { m.show(16, 50), m.hop(28, 40, 14, 2) },
