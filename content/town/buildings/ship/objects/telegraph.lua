@@ -34,9 +34,9 @@ return object.define {
       name = "Mayday", level = 45, strength = 65, volume = 57, sound = "WHISTLE HOP", strike = 14, length = 62, mood = "gape",
       play = {
         all = { p.hold(14, 52, { s = 1.2 }, { sy = 0.8, sx = 1.1 }), m.hop(20, 50, 16, 3), m.sway(20, 50, { x = 30, r = 6 }, 20) },
-        column = m.hide(14, 54), sailor = { m.pop(12, 58), m.sway(18, 52, { skew = 10 }, 10) },
+        sailor = { m.pop(12, 58), m.sway(18, 52, { skew = 10 }, 10) },
         dial = m.sway(16, 52, { r = 14 }, 10), face = p.hold(14, 52, { s = 1.4, y = 2 }),
-        lever = { p.drift(6, 12, 53, { s = 0.2 }), m.hide(12, 54) }, cap = { m.pop(13, 56), m.sway(20, 50, { r = 10 }, 10) },
+        lever = m.sway(14, 52, { r = 30 }, 10), cap = { m.pop(13, 56), m.at { x = 30, y = 12, r = 28, s = 0.8 }, m.sway(20, 50, { r = 10 }, 10) },
         arms = p.emerge(14, 51, { s = 0.1 }), port = signal(40, -30, 38, 0, -35, 40),
         starboard = signal(20, -40, -38, 35, -40, -30),
         drop = m.spray { from = 16, to = 42, count = 8, y = -170, spread = 110, speed = 9, gravity = 0.8, aim = true },
