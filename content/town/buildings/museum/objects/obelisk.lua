@@ -27,16 +27,16 @@ return object.define {
       name = "Forty winks", level = 50, strength = 80, volume = 76, sound = "SANDBAG HIT", strike = 26, length = 70,
       mood = "squint",
       play = {
-        stone = { { 12, r = -7, sy = 1.08 }, { 15 }, { 26, r = 91, sy = 1, ease = "in" }, { 29, r = 85, ease = "out" },
-                  { 32, r = 91, ease = "in" },
-                  { 52 }, { 64, r = 0, ease = "back" } },
-        leftArm = { m.pop(3, 28), m.sway(3, 26, { r = -20 }, 20) }, rightArm = { m.pop(3, 24), m.sway(3, 26, { r = 20 }, 20) },
-        nightcap = m.pop(7, 64),
-        puff = m.copies(4, function(n)
-          return m.spray { from = 25, count = 2, x = 50 * n + 10, y = -10, spread = 120, speed = 5, size = 1.2, seed = n }
+        stone = { { 12, r = -7, sy = 1.08 }, { 15 }, { 26, r = 85, y = 12, sy = 1, ease = "in" }, { 29, r = 81, ease = "out" },
+                  { 32, r = 85, ease = "in" },
+                  { 52 }, { 64, r = 0, y = 0, ease = "back" } },
+        leftArm = { m.pop(3, 22), m.sway(3, 20, { r = -20 }, 20) }, rightArm = { m.pop(3, 20), m.sway(3, 20, { r = 20 }, 20) },
+        nightcap = m.pop(7, 64), pillow = { m.show(20, 60), { { 20, s = 0.3 }, { 25, s = 1, ease = "back" }, { 56 }, { 60, s = 0.3 } } },
+        puff = m.copies(2, function(n)
+          return m.spray { from = 25, count = 2, x = 60 * n + 20, y = -6, spread = 100, speed = 4, size = 0.8, seed = n }
         end),
-        snore = m.spray { from = 32, to = 44, count = 4, x = 180, y = -76, angle = 10, spread = 10, speed = 5, life = 16,
-                          size = 1.4 },
+        snore = m.spray { from = 20, to = 42, count = 4, x = 250, y = -90, angle = 20, spread = 8, speed = 3, life = 18,
+                          size = 2.2 },
       },
     },
   },
