@@ -3,11 +3,12 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
-local DROPS = { 8, 20, 32 }
+-- The first drop comes down on the nut, the second where it was.
+local DROPS, FALLS = { 8, 24 }, { 78, 110 }
 
 local chain, ball = {}, {}
 for number, frame in ipairs(DROPS) do
-  local fall = number < #DROPS and 110 or 92
+  local fall = FALLS[number]
   table.move({ { frame, sy = 0.4 }, { frame + 4, sy = 1 + fall / 102, ease = "in" }, { frame + 6 } }, 1, 3, #chain + 1, chain)
   table.move({ { frame, y = -62 }, { frame + 4, y = fall, ease = "in" }, { frame + 6 } }, 1, 3, #ball + 1, ball)
 end
@@ -18,25 +19,23 @@ return object.define {
   move = { type = "swing", strength = 17, sound = "METAL RATTLE 3", length = 10,
            play = { spikes = m.wave({ s = 1.2, r = 10 }, 10) } },
   powers = {
-    -- Three tries at cracking one nut, which hops aside twice and then proves the harder.
+    -- It comes down on a nut, which proves the harder: the spikes bend, the ball sees stars, and the nut
+    -- hops clear of a second try and sticks its tongue out.
     object.power {
       name = "Tough nut", level = 20, strength = 55, volume = 53,
       sound = "SANDBAG HIT", strike = 12, length = 58,
       play = {
         chain = chain, ball = ball,
         -- The first blow is swung in from the side, high over the battering ram beside it, so that it lands
-        -- still slanting where the nut sat, as the nut leaps up out of its way.
+        -- still slanting, on the nut.
         swing = { { 2 }, { 7, r = 32, ease = "out" }, { 12, r = -8, ease = "in" }, { 17, r = 0, ease = "back" }, { 58 } },
+        clang = { m.show(11, 16), { { 11, s = 0.5 }, { 12, s = 1, ease = "out" }, { 16, s = 1.2 } } },
         thud = { m.show(11, 17), { { 11, s = 0.6 }, { 12, s = 1, ease = "out" }, { 17, s = 1.25 } } },
-        spikes = { { 35 }, { 37, sy = 0.6, sx = 1.15 }, { 50 }, { 55, rest = true, ease = "back" } },
-        nut = { m.pop(2, 56), m.hop(6, 15, 110), m.hop(19, 25, 40), m.hop(27, 32, 20), m.hop(42, 54, 16, 2),
-                { { 2, x = 36 }, { 6 }, { 11, x = 82 }, { 19 }, { 24, x = 72 }, { 27 }, { 32, x = 0 }, { 56 } } },
-        shard = m.copies(2, function(n)
-          -- The first blow lands to one side, where the swing brings it down.
-          return m.spray { from = DROPS[n] + 3, count = 6, x = n == 1 and 35 or 0, y = 280, spread = 70, speed = 9,
-                           gravity = 1.4, life = 11, spin = 20 }
-        end),
-        star = m.orbit { from = 37, to = 57, y = 130, rx = 56, count = 4 }, face = { { 37, mood = "dizzy" } },
+        spikes = { { 10 }, { 12, sy = 0.55, sx = 1.2, ease = "out" }, { 46 }, { 52, rest = true, ease = "back" } },
+        nut = { m.pop(2, 56), m.hop(14, 20, 30), m.hop(24, 30, 70), m.hop(42, 54, 16, 2),
+                { { 2, x = 36 }, { 14 }, { 20, x = 0 }, { 24 }, { 30, x = 80 }, { 56 } } },
+        shard = m.spray { from = DROPS[2] + 3, count = 6, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 },
+        star = m.orbit { from = 14, to = 44, y = 110, rx = 56, count = 4 }, face = { { 14, mood = "dizzy" } },
       },
     },
     -- It was only curled up. The hedgehog wakes in a temper and lets fly with every spine.
