@@ -215,6 +215,16 @@ local function roomsAround(kind)
   return rooms
 end
 
+--- Whether (x, y) is in every one of the rooms, at least `margin` inside its walls.
+local function inside(rooms, x, y, margin)
+  for _, room in ipairs(rooms) do
+    if x < room.left + margin or x > room.right - margin or y < room.top + margin or y > room.bottom - margin then
+      return false
+    end
+  end
+  return true
+end
+
 --- How far one can go from (x, y) along (dx, dy) before leaving one of the rooms.
 local function reachInside(rooms, x, y, dx, dy)
   local function across(from, along, low, high)
@@ -254,8 +264,9 @@ local function tracksOf(power, drawing, still, rooms)
       local start = edge + size.gap
       local flight = math.min(size.flight,
                               reachInside(rooms, middleX, middleY, x, y) - size.length - RAY_MARGIN - start)
-      return flight >= size.shortest and { angle = angle, x = x, y = y, start = start, flight = flight, size = size.scale }
-             or nil
+      -- Where the box reaches out of the room, its middle may too, and a ray must not start out there.
+      local fits = flight >= size.shortest and inside(rooms, middleX + x * start, middleY + y * start, RAY_MARGIN)
+      return fits and { angle = angle, x = x, y = y, start = start, flight = flight, size = size.scale } or nil
     end
     -- The fan stays even: a ray to one side goes only with its mirror.
     local function fan(size)
