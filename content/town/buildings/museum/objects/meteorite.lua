@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 -- Up for the run-up, down along the floor and home.
-local COURSE = { { 4 }, { 16, x = 30, y = -110, s = 1.3 }, { 26, x = -140, y = 50, ease = "in" }, { 34, x = -300, ease = "out" },
+local COURSE = { { 4 }, { 16, x = 30, y = -110, s = 1.3 }, { 26, x = -140, y = 32, ease = "in" }, { 34, x = -300, ease = "out" },
                  { 46, x = -200, y = -100 }, { 52 }, { 62, rest = true } }
 
 return object.define {
