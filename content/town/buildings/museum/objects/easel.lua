@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function flung(seed)
-  return m.spray { from = 3 + seed, to = 12 + seed, count = 4, y = -120, spread = 125, speed = 12, gravity = 0.5, spin = 10,
+  return m.spray { from = 3 + seed, to = 12 + seed, count = 4, y = -120, angle = 40, spread = 90, speed = 12, gravity = 0.5, spin = 10,
                    seed = seed }
 end
 
