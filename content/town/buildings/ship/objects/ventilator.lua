@@ -15,6 +15,7 @@ return object.define {
         pipe = { { 13, morph = 1 }, { 16 }, { 38, morph = 0, sx = 0.8 } },
         cowl = { p.hold(16, 38, { r = -8, s = 1.15 }, { r = 24, s = 0.85 }), m.shake(16, 38) },
         mouth = p.hold(16, 38, { s = 1.4, x = -10 }, { s = 0.6 }),
+        blast = { m.show(15, 36), m.sway(15, 36, { s = 1.15 }, 4) },
         puff = m.spray { from = 14, to = 32, count = 12, x = -86, y = -128, angle = -62, spread = 10, speed = 10, size = 1.6, life = 13 },
       },
     },
