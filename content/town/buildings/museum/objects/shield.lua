@@ -31,8 +31,8 @@ return object.define {
     object.power {
       name = "Lion rampant", level = 50, strength = 75, volume = 71, sound = "DINO BITE", strike = 15, length = 54,
       play = {
-        shield = { { 8, s = 0.8 }, { 14, s = 1.2, sx = 0, ease = "in" }, { 45 }, { 51, rest = true, ease = "back" } },
-        lion = { m.pop(13, 48), { { 14 }, { 20, s = 1.25, y = 16 }, { 40 } }, m.sway(18, 44, { r = 10 }, 13) },
+        shield = { { 8, s = 0.8 }, { 14, s = 2.1, y = 12, ease = "out" }, { 45 }, { 51, rest = true, ease = "back" } },
+        lion = { m.pop(13, 48), { { 14, s = 0.8 }, { 20, s = 0.95, y = 16 }, { 40 } }, m.sway(18, 44, { r = 10 }, 13) },
         mane = m.wave({ s = 1.08, r = 4 }, 4), roar = m.wave({ sy = 1.15 }, 5),
         leftSword = { { 11 }, { 15, x = -114, y = -18, r = 46, ease = "back" }, { 44 } },
         rightSword = { { 11 }, { 15, x = 114, y = -18, r = -46, ease = "back" }, { 44 } },
