@@ -32,9 +32,9 @@ return object.define {
       mood = "sly",
       play = {
         pelt = m.pop(5, 60), paws = m.pop(6, 60), bulb = m.hide(8, 57),
-        skunkHead = cue.hold(22, 48, { r = 50 }),
+        skunkHead = cue.hold(22, 48, { r = 28 }),
         plume = { cue.enter(8, 59, { s = 0.2 }), m.sway(12, 54, { r = 12 }, 6), cue.hold(28, 46, { r = 34 }) },
-        flask = { m.hop(10, 22, 14, 3), cue.hold(22, 48, { r = -22, y = -16 }), m.shake(28, 46) },
+        flask = { m.hop(10, 22, 14, 3), cue.hold(22, 48, { r = -8, y = -16 }), m.shake(28, 46) },
         whiff = m.spray { from = 23, to = 42, count = 16, x = 20, y = -110, angle = 30, spread = 24, speed = 7, life = 18,
                           size = 1.3, spin = 5 },
       },
