@@ -181,7 +181,8 @@ local function strikeBox(drawing, tracks, power, still)
           layer.picture.svg)
       end
     end
-    local x, y, width, height = inkBounds(table.concat(parts))
+    -- What is painted: a stretched line's ink box would reach to wherever its origin has gone.
+    local x, y, width, height = paintedBounds(table.concat(parts))
     if width > 0 and height > 0 then
       left, top = math.min(left, x), math.min(top, y)
       right, bottom = math.max(right, x + width), math.max(bottom, y + height)

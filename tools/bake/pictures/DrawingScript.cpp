@@ -80,6 +80,12 @@ DrawingScript::DrawingScript(JobContext& context) : Script(context) {
             lua_pushnumber(lua, value);
         return 4;
     });
+    define("paintedBounds", [](lua_State* lua) {
+        const Rect bounds = tightInkBounds(luaL_checkstring(lua, 1));
+        for (const double value : {bounds.x, bounds.y, bounds.width, bounds.height})
+            lua_pushnumber(lua, value);
+        return 4;
+    });
 }
 
 } // namespace qel::bake

@@ -7,6 +7,8 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace qel::bake {
@@ -52,6 +54,36 @@ bool hasFont(const std::string& family) {
 
 Rect inkBounds(const std::string& fragments) {
     return inkAndShapeBounds(fragments).first;
+}
+
+Rect tightInkBounds(const std::string& fragments) {
+    // Coarse pixels are enough to find what the origin added: the answer is never cut closer than the exact
+    // box, only shrunk to a pixel or two round what is painted.
+    constexpr double MOST_PIXELS_ALONG = 512, FINEST = 2;
+    const Rect ink = inkBounds(fragments);
+    if (ink.width <= 0 || ink.height <= 0)
+        return ink;
+    const double resolution = std::min(FINEST, MOST_PIXELS_ALONG / std::max(ink.width, ink.height));
+    const Box box{static_cast<int>(std::floor(ink.x * resolution)) - 1,
+                  static_cast<int>(std::floor(ink.y * resolution)) - 1,
+                  static_cast<int>(std::ceil(ink.width * resolution)) + 3,
+                  static_cast<int>(std::ceil(ink.height * resolution)) + 3};
+    const Bitmap painted = rasterise(fragments, resolution, box);
+    int left = painted.width(), top = painted.height(), right = -1, bottom = -1;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.at(x, y).a == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return ink;
+    const double paintedLeft = (box.x + left - 1) / resolution, paintedTop = (box.y + top - 1) / resolution;
+    const double paintedRight = (box.x + right + 2) / resolution, paintedBottom = (box.y + bottom + 2) / resolution;
+    const double x = std::max(ink.x, paintedLeft), y = std::max(ink.y, paintedTop);
+    return {x, y, std::min(ink.right(), paintedRight) - x, std::min(ink.bottom(), paintedBottom) - y};
 }
 
 Rect shapeBounds(const std::string& fragments) {

@@ -26,6 +26,10 @@ struct Box {
 /// A straight line stretches this box to the origin, so it can be too large but never too small.
 Rect inkBounds(const std::string& fragments);
 
+/// The same box, cut down to what is painted where a straight line stretched it: slower, as it paints the
+/// fragments once, coarsely.
+Rect tightInkBounds(const std::string& fragments);
+
 /// The exact box round the fragments' shapes, without their outlines.
 Rect shapeBounds(const std::string& fragments);
 
