@@ -20,7 +20,7 @@ return object.define {
       name = "Penny dreadful", level = 5, strength = 38, volume = 33, sound = "CARTOON SPIN", strike = 12, length = 46,
       mood = "gape",
       play = {
-        all = m.sway(14, 40, { x = -26 }, 24), wheel = { m.spin(2, 11, -1), m.hide(11, 41) },
+        all = { { { 9 }, { 13, x = -22 }, { 38 }, { 44, x = 0 } }, m.sway(14, 40, { x = -10 }, 24) }, wheel = { m.spin(2, 11, -1), m.hide(11, 41) },
         tallWheel = { { { 10, show = true, s = 0.5, y = 38, ease = "snap" }, { 15, s = 1, y = 0, ease = "back" }, { 37 },
                         { 42, s = 0.5, y = 38, show = false, ease = "in" } }, m.sway(14, 40, { r = -40 }, 24) },
         chair = { { { 8, sy = 0.9 }, { 10 }, { 15, sy = 1, y = -108, ease = "back" }, { 37 }, { 42, y = 0, ease = "in" } },
@@ -30,16 +30,18 @@ return object.define {
         note = m.spray { from = 16, to = 30, count = 4, x = -80, y = -210, angle = -80, spread = 25, speed = 6 },
       },
     },
-    -- It grows a bonnet, exhausts and spikes, and does a lap.
+    -- It grows a bonnet, exhaust stacks that roar up behind the seat, and spiked tyres that lift it off the
+    -- floor, and does a lap.
     object.power {
       name = "Racing chair", level = 50, strength = 73, volume = 70, sound = "BUZZ SAW", strike = 18, length = 66,
       play = {
         all = { { { 16, x = 20, skew = -8 }, { 18 }, { 25, x = -110, skew = 12, ease = "in" }, { 30, x = -120, skew = 0 },
                   { 31, sx = -1, ease = "snap" },
-                  { 42, x = 10, skew = -10 }, { 46, skew = 0 }, { 47, sx = 1, ease = "snap" }, { 54, x = 0 } },
+                  { 42, x = -4, skew = -10 }, { 46, skew = 0 }, { 47, sx = 1, ease = "snap" }, { 54, x = 0 } },
+                { { 12 }, { 15, y = -12, ease = "back" }, { 54 }, { 58, y = 0 } },
                 m.shake(8, 54, 1.5) },
         nose = m.pop(4, 60), pipes = m.pop(8, 58), spikes = m.pop(13, 57),
-        fire = { m.hide(1, 17), m.sway(18, 56, { sx = 1.35, sy = 0.85 }, 3) },
+        fire = { m.hide(1, 17), m.sway(18, 56, { sx = 0.9, sy = 1.3 }, 3) },
         wheel = m.spin(10, 56, -7), rug = m.hide(7, 57),
       },
     },
