@@ -27,8 +27,8 @@ return object.define {
       play = {
         treadle = m.sway(2, 56, { r = 22 }, 4), wheel = m.spin(2, 58, 9), needle = cue.beat(2, 56, { y = -12 }, 2),
         machine = m.shake(4, 54, 1.5), spool = m.hop(4, 56, 16, 9),
-        ragDoll = { { { 4, show = true, s = 0.1, ease = "snap" }, { 20, s = 0.85, ease = "linear" },
-                      { 25, s = 1.05, ease = "back" },
+        ragDoll = { { { 4, show = true, s = 0.1, ease = "snap" }, { 20, s = 0.72, ease = "linear" },
+                      { 25, s = 0.88, ease = "back" },
                       { 52 }, { 61, s = 0.1, show = false, ease = "in" } }, m.sway(24, 54, { skew = 16 }, 16) },
         ragHead = { { { 1, r = -70, y = 20 }, { 20 }, { 25, rest = true, ease = "back" } }, m.sway(26, 54, { r = 20 }, 16, 0.3) },
         zip = { { 1, sy = 0.1 }, { 23 }, { 27, sy = 1.1, ease = "out" }, { 36, sy = 0.5 }, { 42, sy = 1.1 }, { 52, sy = 0.1 } },
