@@ -31,7 +31,7 @@ return object.define {
         note = m.spray { from = 30, to = 46, count = 7, x = -170, y = -120, spread = 70, speed = 6 },
       },
     },
-    -- The carved lady takes the frame for wings, and comes down talons first.
+    -- The carved lady takes the frame for wings, and perches on the harp's neck, talons round the crown.
     object.power {
       name = "Harpy", level = 60, strength = 83, volume = 68, sound = "BIG BIRD", strike = 18, length = 64,
       play = {
@@ -41,9 +41,9 @@ return object.define {
         wingLeft = { cue.enter(14, 59, { s = 0.2 }), m.sway(16, 56, { r = 36 }, 8) },
         wingRight = { cue.enter(14, 59, { s = 0.2 }), m.sway(16, 56, { r = -36 }, 8) },
         hagHead = m.sway(18, 54, { r = 14 }, 12), talons = cue.beat(26, 50, { r = 40, s = 1.35 }, 12),
-        harpy = { { 14 }, { 19, x = -170, y = -10, s = 1.1, ease = "out" }, { 32, x = -240, y = 20, r = 20, ease = "in" },
-                  { 39, x = -180, y = -40, r = -10 }, { 44, x = -220, y = 10, r = 16, ease = "in" }, { 57, rest = true } },
-        feather = m.spray { from = 19, to = 25, count = 12, x = -170, y = -60, spread = 110, speed = 11, gravity = 0.5, spin = 16, life = 22 },
+        harpy = { { 14 }, { 19, x = 10, y = -140, s = 0.9, ease = "out" }, { 32, y = -152, r = 8 },
+                  { 39, y = -136, r = -6 }, { 46, y = -148, r = 5 }, { 57, rest = true } },
+        feather = m.spray { from = 19, to = 25, count = 12, x = -10, y = -250, spread = 110, speed = 9, gravity = 0.5, spin = 16, life = 22 },
       },
     },
   },
