@@ -65,7 +65,7 @@ return object.define {
                  m.spray { from = 18, to = 46, count = 16, y = -190, spread = 130, speed = 15, life = 13, size = 1.6,
                            aim = true } },
         note = { m.at { z = -1 },
-                 m.spray { from = 20, to = 46, count = 8, y = -200, spread = 110, speed = 11, size = 1.3, seed = 1 } },
+                 m.spray { from = 10, to = 40, count = 12, y = -170, spread = 120, speed = 9, size = 1.6, seed = 1 } },
       },
     },
   },
