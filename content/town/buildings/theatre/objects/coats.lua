@@ -31,7 +31,7 @@ return object.define {
                   { 33, x = -220, ease = "out" },
                   { 35, sx = -1 }, { 46, x = -90, ease = "in" }, { 56, x = 0, y = -116, s = 0.6, ease = "linear" }, { 62 } } },
         forelegs = m.wave({ r = 44 }, 6), hindlegs = m.wave({ r = -44 }, 6), brush = m.wave({ r = 16 }, 8),
-        pearls = m.wave({ r = 30 }, 7), stand = m.wobble(13, 40, { r = 9 }, 9), coat = m.wobble(13, 40, { r = -14 }, 9),
+        pearls = m.wave({ r = 30 }, 7), stand = m.wobble(13, 40, { r = -4 }, 9), coat = m.wobble(13, 40, { r = -14 }, 9),
       },
     },
     -- The stand remembers the forest, and snatches at hats with its boughs.
