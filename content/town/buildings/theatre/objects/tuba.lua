@@ -31,7 +31,7 @@ return object.define {
         monkeyHead = cue.beat(20, 56, { y = -6, s = 1.15 }, 6), grin = cue.beat(20, 56, { sy = 1.5 }, 6),
         armLeft = { m.pop(10, 60), cue.beat(18, 54, { r = -100 }, 8) },
         armRight = { m.pop(10, 60), cue.beat(22, 54, { r = 100 }, 8) },
-        brass = { cue.hold(12, 54, { s = 1.2 }), m.hop(20, 56, 18, 4), m.sway(20, 56, { r = 8, x = -40 }, 36) },
+        brass = { cue.hold(12, 54, { s = 1.05, x = -10 }), m.hop(20, 56, 18, 4), m.sway(20, 56, { r = 8 }, 36) },
         coconut = m.copies(7, function(number)
           local from, side = 13 + 4 * number, number % 2 == 1 and -1 or 1
           local reach = side < 0 and -120 - 20 * number or 30
