@@ -14,7 +14,7 @@ return object.define {
              note = m.spray { from = 1, to = 9, count = 2, y = -130, speed = 7, life = 11 } },
   },
   powers = {
-    -- A sausage goes through the strings, and comes out as a choir of slices.
+    -- A salami goes through the strings, and comes out as a choir of slices, lined up over the harp.
     object.power {
       name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62,
       mood = "sly",
@@ -26,9 +26,9 @@ return object.define {
         slice = m.copies(6, function(number)
           local cut = 9 + 2 * number
           return { m.pop(cut, 60), m.hop(cut, cut + 10, 60), m.sway(cut + 10, 58, { y = 12, sy = 1.2 }, 10, number / 4),
-                   { { 1, y = -96 }, { cut }, { cut + 10, x = -290 + 36 * number, y = -84, ease = "linear" }, { 62 } } }
+                   { { 1, y = -96 }, { cut }, { cut + 10, x = -116 + 40 * number, y = -226 - 12 * math.sin(number / 7 * math.pi), ease = "linear" }, { 62 } } }
         end),
-        note = m.spray { from = 30, to = 46, count = 7, x = -170, y = -120, spread = 70, speed = 6 },
+        note = m.spray { from = 30, to = 46, count = 7, x = 24, y = -270, spread = 70, speed = 6 },
       },
     },
     -- The carved lady takes the frame for wings, and perches on the harp's neck, talons round the crown.
