@@ -36,7 +36,7 @@ return object.define {
         needle = m.spin(2, 54, -8), mercury = p.drift(2, 12, 50, { sy = 1.8 }),
         all = { { 14 }, { 32, x = 130 }, { 40 }, { 54, x = 0 } },
         case = { m.spin(12, 54, 3), p.drift(10, 18, 50, { y = 6, s = 0.9 }) },
-        twister = { p.emerge(13, 50, { sx = 0.1, sy = 0.6 }), m.sway(14, 52, { skew = 8 }, 10) },
+        twister = { p.emerge(13, 50, { sx = 0.1, sy = 0.6 }), m.at { sx = 0.84 }, m.sway(14, 52, { skew = 8 }, 10) },
         gusts = m.sway(16, 52, { x = 5 }, 3), fist = { p.pair, m.wave({ r = 14 }, 7) },
         umbrella = m.orbit { from = 12, to = 52, count = 1, y = 62, rx = 70, period = 14, size = 1.6 },
         bloomers = { m.orbit { from = 12, to = 52, count = 2, y = 26, rx = 104, period = 20, size = 1.2 }, m.wave({ r = 20 }, 6) },
