@@ -13,7 +13,7 @@ return object.define {
       mood = "gape",
       play = {
         trace = { { 6, sy = 0.05 }, { 15 }, { 17, sy = 1 } }, ["flat-line"] = m.blink(5, 15, 3),
-        escape = { { { 15, show = true, sx = 0.25, sy = 0.2 }, { 19, sx = 1, sy = 0.7, ease = "out" }, { 40 },
+        escape = { { { 15, show = true, sx = 0.45, sy = 0.3 }, { 16, sx = 1, sy = 0.8, ease = "out" }, { 19, sy = 0.7 }, { 40 },
                      { 46, sx = 0.25, sy = 0.05, show = false } }, m.sway(17, 42, { sy = 1.6 }, 5) },
         alarm = m.sway(16, 44, { s = 1.4 }, 5), set = m.squash(16),
       },
