@@ -15,14 +15,14 @@ return object.define {
     },
   },
   powers = {
-    -- Its head comes off on a column of stuffing, and it pulls it back on.
+    -- Its head flops off sideways on a column of stuffing, and it pulls it back on.
     object.power {
       name = "Loose stitch", level = 10, strength = 41, volume = 25, sound = "SQUEAKY STRETCH", strike = 14, length = 50,
       mood = "dizzy",
       play = {
-        head = { { { 10, y = 5, sy = 0.85 }, { 15, y = -40, sy = 1, ease = "back" }, { 37 },
+        head = { { { 10, y = 5, sy = 0.85 }, { 15, x = -68, y = -14, r = -30, sy = 1, ease = "back" }, { 37 },
                    { 42, rest = true, ease = "bounce" } }, m.spin(15, 34, 2) },
-        stuffing = { { 11, show = true, sy = 0.2 }, { 15, sy = 1.1, ease = "back" }, { 37 },
+        stuffing = { { 11, show = true, sy = 0.2, r = -76 }, { 15, sy = 1.7, ease = "back" }, { 37 },
                      { 41, sy = 0.2, show = false } },
         ["left-arm"] = { { { 16 }, { 22, r = 110 }, { 38 }, { 43, r = 0 } }, m.sway(20, 38, { r = 18 }, 5) },
         ["right-arm"] = { { { 16 }, { 22, r = -110 }, { 38 }, { 43, r = 0 } }, m.sway(20, 38, { r = 18 }, 5) },
@@ -33,7 +33,7 @@ return object.define {
     object.power {
       name = "Grizzly", level = 60, strength = 80, volume = 70, sound = "DINO BITE", strike = 17, length = 56,
       play = {
-        all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, sx = 1.55, sy = 1.55, y = 30, ease = "back" }, { 44 },
+        all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, sx = 1.55, sy = 1.55, y = 38, ease = "back" }, { 44 },
                   { 52, rest = true } }, m.shake(18, 40, 1.5) },
         fur = m.pop(14, 50), roar = { m.pop(15, 48), m.sway(18, 46, { sy = 1.2 }, 7) },
         face = { { 14 }, { 18, y = -7, s = 0.85 }, { 46 } },
