@@ -27,13 +27,13 @@ return object.define {
     object.power {
       name = "Block king", level = 30, strength = 58, volume = 49, sound = "CLICKY BOUNCE", strike = 18, length = 60,
       play = {
-        all = { { 8, sy = 0.85 }, { 18, y = 74, s = 1.3, sy = 1, ease = "back" }, { 48 }, { 56, rest = true } },
+        all = { { 8, sy = 0.85 }, { 18, y = 84, s = 1.2, sy = 1, ease = "back" }, { 48 }, { 56, rest = true } },
         top = { { { 8 }, { 16, y = -42, ease = "back" }, { 48 }, { 55, rest = true } }, m.sway(18, 48, { r = 10 }, 12) },
         trunk = { m.pop(10, 54), m.at { y = -60 } }, limbs = { m.pop(14, 52), m.at { y = -62 } }, crown = m.pop(16, 52),
         ["left-arm"] = m.sway(17, 50, { r = 30 }, 12), ["right-arm"] = m.sway(17, 50, { r = 30 }, 12),
         left = { m.hop(19, 25, 20), m.hop(31, 37, 20), m.hop(43, 49, 20) },
         right = { m.hop(25, 31, 20), m.hop(37, 43, 20) },
-        star = m.spray { from = 24, to = 46, count = 6, y = 74, angle = 180, spread = 90, speed = 6 },
+        star = m.spray { from = 24, to = 46, count = 6, y = 84, angle = 180, spread = 90, speed = 6 },
       },
     },
   },

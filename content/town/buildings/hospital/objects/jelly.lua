@@ -25,12 +25,14 @@ return object.define {
       mood = "laugh",
       play = {
         pudding = { { 10, sy = 0.5, sx = 1.3 }, { 14, s = 0.1 }, { 46 }, { 53, rest = true, ease = "back" } },
-        plate = { { 10 }, { 14, sx = 1.9, ease = "back" }, { 46 }, { 53, rest = true, ease = "out" } },
-        spoon = m.hide(12, 48), castle = { m.pop(11, 50), m.sway(16, 48, { sy = 1.12, sx = 0.95, skew = 4 }, 8) },
-        face = { { 11 }, { 16, y = -18 }, { 46 } },
+        -- Drawn a little narrower and left of the table's middle, clear of the ward's wall on its right.
+        plate = { { 10 }, { 14, x = -8, sx = 1.6, ease = "back" }, { 46 }, { 53, rest = true, ease = "out" } },
+        spoon = m.hide(12, 48),
+        castle = { m.pop(11, 50), m.at { x = -8, sx = 0.85 }, m.sway(16, 48, { sy = 1.12, sx = 0.95, skew = 4 }, 8) },
+        face = { { 11 }, { 16, x = -8, y = -18 }, { 46 } },
         prune = m.copies(3, function(n)
           local from = 8 + 2 * n
-          return { m.pop(from, from + 29), m.at { x = 44 * (n - 2), y = -84 }, m.hop(from, from + 30, 74, 2),
+          return { m.pop(from, from + 29), m.at { x = 38 * (n - 2) - 8, y = -84 }, m.hop(from, from + 30, 74, 2),
                    m.spin(from + 15, from + 28, n % 2 * 2 - 1) }
         end),
       },
@@ -40,12 +42,12 @@ return object.define {
       name = "Just desserts", level = 65, strength = 83, volume = 66, sound = "GOOPY DROOP", strike = 20, length = 64,
       play = {
         pudding = { { 15, sy = 0.45, sx = 1.35 }, { 19 }, { 21, s = 0.1 }, { 55 }, { 63, rest = true, ease = "back" } },
-        giant = { m.pop(19, 58), m.sway(22, 56, { sx = 1.06, sy = 0.95 }, 9) },
+        giant = { m.pop(19, 58), m.at { x = -14 }, m.sway(22, 56, { sx = 1.02, sy = 0.95 }, 9) },
         -- Boxed in by the wall on one side and the hanging cast on the other: one arm up, one reaching low.
         arm = { { copies = { m.at { r = -44 }, m.at { sx = -1, r = -30 } } }, m.sway(20, 56, { r = 8 }, 12) },
         patient = m.sway(20, 58, { r = 20, y = 4 }, 18), mouth = m.sway(36, 54, { sy = 0.4 }, 5),
-        face = { { 15, y = 14 }, { 18 }, { 20, y = -90, s = 1.05, ease = "back" }, { 53 }, { 59, rest = true } },
-        plate = { { 15 }, { 20, sx = 1.5, ease = "back" }, { 56 }, { 63, rest = true, ease = "out" } },
+        face = { { 15, y = 14 }, { 18 }, { 20, x = -14, y = -90, s = 1.05, ease = "back" }, { 53 }, { 59, rest = true } },
+        plate = { { 15 }, { 20, x = -8, sx = 1.5, ease = "back" }, { 56 }, { 63, rest = true, ease = "out" } },
         spoon = { { 18 }, { 28, x = -80, y = -150, r = 180, z = 1 }, { 36, x = 34, y = -104, r = 400, s = 0.6 },
                   { 37, s = 0 }, { 56, x = 0, y = 0, r = 360 }, { 61, s = 1, z = 0 }, { 64 } },
         blob = m.spray { from = 55, count = 7, y = -20, spread = 80, speed = 9, gravity = 1.2, life = 8 },
