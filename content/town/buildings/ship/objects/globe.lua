@@ -14,10 +14,9 @@ return object.define {
       name = "Drift", level = 0, strength = 32, volume = 19, sound = "WHISTLE HOP", strike = 14, length = 52, mood = "dizzy",
       play = {
         world = { m.spin(2, 46, 3), m.squash(14, 0.1) },
-        west = { p.hold(14, 40, { x = -62, s = 1.35 }), m.spin(14, 44, -1) },
-        east = { p.hold(15, 38, { x = 50, y = -44, s = 1.35 }), m.spin(14, 44, 1) },
-        isle = p.hold(14, 36, { x = 30, y = 66, s = 1.4 }),
-        drop = m.spray { from = 15, to = 26, count = 10, y = -92, spread = 180, speed = 9, aim = true },
+        west = { p.hold(14, 40, { x = -62, s = 1.35 }), m.sway(16, 40, { r = 12 }, 12) },
+        east = { p.hold(15, 38, { x = 50, y = -44, s = 1.35 }), m.sway(16, 38, { r = -12 }, 12) },
+        isle = p.hold(14, 36, { x = 30, y = 66, s = 1.4 }), gaps = m.show(13, 42),
       },
     },
     -- The world is the shell of a snapping turtle.
