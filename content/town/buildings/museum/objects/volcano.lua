@@ -7,12 +7,13 @@ local HICCUPS = { 7, 17, 27 }
 
 --- A cottage jumps off the board, runs `distance` and creeps home by frame `home`.
 local function fleeing(distance, home)
-  return { { { 6 }, { 10, x = distance / 4, y = -30, s = 1.6, ease = "out" }, { 14, x = distance / 2, y = 12, ease = "in" },
-             { 24, x = distance }, { home - 12 }, { home - 4, x = distance / 4 }, { home, rest = true } },
+  local lean = distance > 0 and 16 or -16
+  return { { { 6 }, { 10, x = distance / 4, y = -30, s = 1.6, r = lean, ease = "out" }, { 14, x = distance / 2, y = 2, ease = "in" },
+             { 24, x = distance }, { home - 12, r = 0 }, { home - 4, x = distance / 4 }, { home, rest = true } },
            m.sway(14, home - 4, { r = 12 }, 4) }
 end
 
-local function running(home) return { m.show(7, home - 2), m.at { sx = 0.7 }, m.wave({ sx = 0.4, skew = 20 }, 4) } end
+local function running(home) return { m.show(7, home - 2), m.wave({ sx = 0.5, skew = 24 }, 4, 0.25) } end
 
 return object.define {
   id = 33,
