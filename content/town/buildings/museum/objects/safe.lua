@@ -25,10 +25,10 @@ return object.define {
         handle = m.spin(1, 7), box = m.sway(1, 9, { sx = 1.1, sy = 0.94 }, 4),
         door = { { 7 }, { 11, sx = OPEN, ease = "back" }, { 46 }, { 51, sx = 1, ease = "bounce" } },
         pig = m.copies(5, function(n)
-          local start, side = 3 + 5 * n, n % 2 * 2 - 1
-          return { m.pop(start, start + 21), m.hop(start, start + 21, 36, 3),
+          local start, side = 1 + 4 * n, 1
+          return { m.pop(start, start + 16), m.hop(start, start + 16, 40, 2),
                    { { start, x = -30, y = -22, sx = side, ease = "snap" },
-                     { start + 21, x = -30 + 210 * side, y = 0, ease = "linear" } } }
+                     { start + 16, x = -30 + 140 * side, y = 0, ease = "out" } } }
         end),
       },
     },
