@@ -26,6 +26,7 @@ return object.define {
         cowl = { { 7, r = 16 }, { 11, r = 6 }, { 20, r = 46, y = -8 }, { 24, r = -40, x = -8, y = 8, ease = "in" },
                  { 42, rest = true, ease = "elastic" } },
         mouth = { { 20, sy = 1.25 }, { 24, sy = 0.7, sx = 1.3 }, { 34, rest = true } },
+        gust = { m.show(23, 30), { { 23, sx = 0.3 }, { 25, sx = 1.2 }, { 30, sx = 1.6 } } },
         gull = { m.at { x = -56, y = -90, s = 1.3 }, m.pop(21, 52),
                  { { 21 }, { 32, x = -120, y = 30, r = -360, ease = "out" }, { 52, x = -190, y = -130, ease = "in" } } },
         puff = m.spray { from = 25, count = 6, x = -50, y = -84, angle = -110, spread = 30, speed = 10, size = 1.2 },
