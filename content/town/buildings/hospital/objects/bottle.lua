@@ -31,7 +31,7 @@ return object.define {
     object.power {
       name = "Full cream", level = 50, strength = 88, volume = 100, sound = "FOGHORN BLAST", strike = 18, length = 58,
       play = {
-        all = { { 13, sy = 0.8, sx = 1.25 }, { 19, y = -38, sx = 1.7, sy = 1.45, ease = "back" }, { 47 },
+        all = { { 13, sy = 0.8, sx = 1.25 }, { 19, x = -6, y = -38, sx = 1.55, sy = 1.45, ease = "back" }, { 47 },
                 { 55, rest = true } },
         ["cow-legs"] = m.pop(15, 53), horns = m.pop(12, 53), patches = m.show(9, 51), muzzle = m.pop(15, 52),
         ["cow-tail"] = { m.pop(16, 52), m.sway(16, 52, { r = 24 }, 6) },
