@@ -33,8 +33,8 @@ return object.define {
     object.power {
       name = "Vulture", level = 60, strength = 80, volume = 72, sound = "BIG BIRD", strike = 18, length = 60,
       play = {
-        bird = { { 13, sx = 0.8, sy = 0.85 }, { 19, rest = true, s = 1.3, y = 24, ease = "back" }, { 26, r = 14 },
-                 { 31, r = -30, x = -30, y = 70, ease = "in" }, { 40, r = 6, x = 0, y = 24 }, { 48 },
+        bird = { { 13, sx = 0.8, sy = 0.85 }, { 19, rest = true, s = 1.3, y = 38, ease = "back" }, { 26, r = 14 },
+                 { 31, r = -30, x = -30, y = 70, ease = "in" }, { 40, r = 6, x = 0, y = 38 }, { 48 },
                  { 56, rest = true } },
         dark = m.pop(15, 54), vulture = m.pop(16, 54), ruff = m.pop(15, 54), wing = m.hide(17, 51),
         ["big-wing"] = { m.pop(15, 54), m.sway(17, 52, { r = 26, sy = 0.7 }, 7) },
