@@ -17,13 +17,14 @@ return object.define {
     object.power {
       name = "Buck", level = 0, strength = 34, volume = 28, sound = "WOODEN CLACK RATTLE", strike = 15, length = 44,
       play = {
-        all = { { 10, r = -16, x = -10 }, { 15, r = 34, x = 18, y = -16, ease = "out" }, { 22, r = -10, x = -6, y = 0 },
-                { 27, r = 30, x = 16, y = -14, ease = "out" },
+        all = { { 10, r = -16, x = -10 }, { 15, r = 28, x = 18, y = -24, ease = "out" }, { 22, r = -10, x = -6, y = 0 },
+                { 27, r = 26, x = 16, y = -20, ease = "out" },
                 { 35, r = -8, x = -4, y = 0 } },
         head = { { 10, r = -20 }, { 15, r = 24 }, { 22, r = -14 }, { 27, r = 24 } },
         tail = { { 12 }, { 16, r = 90, ease = "back" }, { 30 } },
-        shoe = m.spray { from = 15, to = 28, count = 4, x = -26, y = -60, angle = -40, spread = 20, speed = 11,
-                         gravity = 0.9, spin = 30, size = 1.4, life = 15 },
+        hindleg = { { 10, r = -10 }, { 15, r = 75, ease = "out" }, { 22, r = 0 }, { 27, r = 65, ease = "out" }, { 35, r = 0 } },
+        shoe = m.spray { from = 12, to = 27, count = 4, x = -64, y = -66, angle = -40, spread = 20, speed = 11,
+                         gravity = 0.9, spin = 30, size = 2, life = 15 },
       },
     },
     -- Bat's wings and a burning mane lift it off its rockers.
