@@ -23,10 +23,12 @@ return object.define {
       mood = "laugh",
       play = {
         lid = { { 2 }, { 6, x = -66, sx = 0.72, r = -6, ease = "back" }, { 50 }, { 54, rest = true, ease = "in" } },
-        nested = m.copies(4, function(n)
-          local out, home = 1 + 4 * n, 52 - 3 * n
-          return { { { out, show = true, ease = "snap" }, { out + 6, x = 78 * n - 6 * n * n, s = 1.15 - 0.2 * n }, { home - 6 },
-                     { home, x = 0, show = false } }, m.hop(out, out + 6, 50), m.sway(out + 6, home, { r = 8 }, 6) }
+        nested = m.copies(3, function(n)
+          -- The first copies are drawn over the later ones, so the smallest is the first.
+          local k = 4 - n
+          local out, home = 3 * k - 1, 52 - 3 * k
+          return { { { out, show = true, ease = "snap" }, { out + 4, x = 24 * k, s = 1 - 0.2 * k }, { home - 6 },
+                     { home, x = 0, show = false } }, m.hop(out, out + 4, 26), m.sway(out + 6, home, { r = 8 }, 6) }
         end),
       },
     },
