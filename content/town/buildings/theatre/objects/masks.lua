@@ -17,6 +17,8 @@ return object.define {
                   { 14, x = 10, y = -54, r = 0, ease = "in" }, { 16, x = -2, y = -10, r = -40 },
                   { 21, x = -10, y = 40, r = -80 }, { 54 } } },
         splat = { m.pop(14, 52), { { 22 }, { 50, y = 14, sy = 1.2 } } },
+        tin = { m.show(16, 42), { { 16, s = 1.15 }, { 19, s = 1, ease = "back" }, { 30, y = 6 },
+                                  { 42, x = -10, y = 70, r = -50, ease = "in" } } },
         tragedy = cue.hold(16, 44, { r = 20, x = 34, s = 1.25 }),
         comedy = { cue.hold(18, 44, { s = 1.25, x = -20, r = -24 }, { x = -22 }), m.hop(20, 44, 14, 6) },
         custard = m.spray { from = 17, x = 62, y = -60, angle = 70, spread = 90, speed = 11, gravity = 1, aim = true },
