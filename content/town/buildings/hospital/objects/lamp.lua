@@ -19,9 +19,10 @@ return object.define {
       mood = "sly",
       play = {
         rod = { { 7, sy = 0.7 }, { 12, sy = 1.6, ease = "back" }, { 46 } },
-        head = { { 7, y = -15 }, { 12, y = 30 }, { 18, r = 40 }, { 25 }, { 31, r = -40 }, { 38 }, { 42, r = 0, s = 1.2 },
+        -- Already leaning to pick someone out at the strike: a searchlight, not a beam straight down.
+        head = { { 7, y = -15 }, { 12, y = 30, r = 36 }, { 18, r = 40 }, { 25 }, { 31, r = -40 }, { 38 }, { 42, r = 0, s = 1.2 },
                  { 46 } },
-        beam = { { 12, show = true, y = 30, sy = 0.85 }, { 18, r = 40, x = -32, y = 18, sy = 1 }, { 25 },
+        beam = { { 12, show = true, r = 36, x = -29, y = 19, sy = 0.95 }, { 18, r = 40, x = -32, y = 18, sy = 1 }, { 25 },
                  { 31, r = -40, x = 32 }, { 38 }, { 42, r = 0, x = 0, y = 38, sy = 0.8 },
                  { 47, show = false } },
         lit = { m.blink(6, 11, 1), m.show(12, 47) },
