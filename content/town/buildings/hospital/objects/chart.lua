@@ -22,13 +22,14 @@ return object.define {
     object.power {
       name = "Look closer", level = 35, strength = 61, volume = 45, sound = "SHORT GHOST REACH", strike = 18, length = 60,
       play = {
-        sheet = m.sway(2, 16, { skew = 10 }, 4), letters = m.hide(9, 54),
+        sheet = m.sway(2, 16, { skew = 10 }, 4),
         ["loose-z"] = m.spray { from = 8, count = 5, y = -70, spread = 80, speed = 5, gravity = 1.4, spin = 20,
                                 life = 16 },
         ["loose-h"] = m.spray { from = 10, count = 4, y = -50, spread = 90, speed = 4, gravity = 1.4, spin = 20, life = 16,
                                 seed = 1 },
-        eye = { { 11, show = true, sy = 0.05, sx = 0.4 }, { 16, sx = 0.88 }, { 20, sy = 0.9, ease = "back" }, { 36 },
-                { 38, sy = 0.05 }, { 41, sy = 0.9 }, { 50 }, { 53, sy = 0.05 },
+        -- The eye opens at the top of the chart, over its letters' rows, so that the chart is still seen under it.
+        eye = { { 11, show = true, y = -58, sy = 0.05, sx = 0.3 }, { 16, sx = 0.56 }, { 20, sy = 0.62, ease = "back" }, { 36 },
+                { 38, sy = 0.05 }, { 41, sy = 0.62 }, { 50 }, { 53, sy = 0.05 },
                 { 56, sx = 0.3, show = false } },
         iris = { { 23 }, { 25, x = -30 }, { 30 }, { 32, x = 30 }, { 37 }, { 38, x = 0 } },
         pupil = { { 41 }, { 44, sx = 0.25 }, { 52 } },
