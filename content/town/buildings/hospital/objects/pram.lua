@@ -22,7 +22,7 @@ return object.define {
       play = {
         quilt = { m.sway(2, 13, { sy = 1.8 }, 5), { { 12 }, { 15, x = 6, sy = 0.6 }, { 40 } } },
         rattle = { m.pop(10, 45), m.at { x = -4 }, m.sway(14, 40, { r = 12 }, 9) }, toy = m.sway(13, 42, { r = 26 }, 4),
-        peek = { { 4, show = true, y = 26, ease = "snap" }, { 11, y = 0, ease = "back" }, { 41 }, { 46, y = 26, show = false } },
+        peek = { { 4, show = true, y = 26, ease = "snap" }, { 11, y = -8, ease = "back" }, { 41 }, { 46, y = 26, show = false } },
         hood = { { 5 }, { 11, r = -76 }, { 42 } }, cot = m.sway(12, 44, { r = 6 }, 12),
       },
     },
