@@ -27,8 +27,8 @@ return object.define {
       name = "Inner self", level = 45, strength = 65, volume = 49, sound = "SMASH CRACK", strike = 14, length = 58,
       play = {
         head = m.shake(2, 13, 3),
-        left = { { 13 }, { 17, r = -70, x = -16, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
-        right = { { 13 }, { 17, r = 70, x = 16, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
+        left = { { 13 }, { 17, r = -38, x = -30, y = 8, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
+        right = { { 13 }, { 17, r = 38, x = 30, y = 8, ease = "back" }, { 48 }, { 53, rest = true, ease = "in" } },
         face = { { 13 }, { 17, y = 120 }, { 48 }, { 53, y = 0 } },
         wig = { { { 13 }, { 18, y = -74, s = 1.15, ease = "back" }, { 44 }, { 51, rest = true } },
                 m.sway(18, 44, { x = 26, r = 16 }, 13) },
