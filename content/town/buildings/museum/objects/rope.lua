@@ -23,6 +23,7 @@ return object.define {
           return { morph = 1.5 - 0.5 * math.cos(turn * 2 * math.pi), z = (turn % 1 > 0.05 and turn % 1 < 0.6) and 1 or -1 }
         end,
         sign = { m.hop(6, 46, 54, 5), m.spin(22, 30) }, legs = m.show(3, 48),
+        swish = { m.show(8, 12), m.show(16, 20), m.show(24, 28), m.show(32, 36), m.show(40, 44) },
         near = m.sway(2, 48, { r = 6 }, 8), far = m.sway(2, 48, { r = -6 }, 8),
       },
     },
