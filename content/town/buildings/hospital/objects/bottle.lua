@@ -25,6 +25,9 @@ return object.define {
         puddle = { m.pop(12, 46), { { 12, sx = 0.2 }, { 17, sx = 1, ease = "out" }, { 36, sx = 1.25 } } },
         splash = m.spray { from = 10, to = 34, count = 16, x = -108, y = -72, angle = -60, spread = 28, speed = 7,
                            gravity = 1.3, aim = true, life = 15 },
+        -- Tears spring from its face in two arcs: it is crying over it.
+        tear = m.spray { from = 8, to = 40, count = 14, x = -38, y = -60, spread = 60, speed = 9, gravity = 1, aim = true,
+                         life = 12, size = 0.9 },
       },
     },
     -- It goes back to being a cow.
