@@ -27,16 +27,18 @@ return object.define {
       mood = "laugh",
       play = {
         jar = { m.squash(14), m.sway(26, 50, { sy = 0.93 }, 4) },
-        lid = { { 11 }, { 17, x = 50, y = -36, r = 200, ease = "out" }, { 25, x = 66, y = 70, r = 360, ease = "in" },
+        -- The lid is off early, so that at the strike the first diver is high over the jar, turning, and the next
+        -- on its way up.
+        lid = { { 3 }, { 9, x = 50, y = -36, r = 200, ease = "out" }, { 17, x = 66, y = 70, r = 360, ease = "in" },
                 { 46 }, { 51, x = 30, y = -30 }, { 55, x = 0, y = 0, ease = "in" },
                 { 56, r = 0, ease = "snap" } },
         diver = m.copies(6, function(n)
-          local side, from = n % 2 * 2 - 1, 10 + 3 * n
+          local side, from = n % 2 * 2 - 1, 4 + 4 * n
           return { m.throw(from, from + 20, { height = 90, r = 540 * side }), m.at { y = -76 },
                    function(frame) return { x = side * 64 * math.sin((frame - from) / 20 * math.pi) } end }
         end),
         drop = m.spray { from = 14, to = 44, count = 12, y = -74, gravity = 1, speed = 8, aim = true, size = 0.8 },
-        swimmers = m.hide(13, 46), face = { { 8 }, { 12, y = 10, ease = "out" }, { 46 }, { 51, y = 0 } },
+        swimmers = m.hide(7, 46), face = { { 8 }, { 12, y = 10, ease = "out" }, { 46 }, { 51, y = 0 } },
       },
     },
     -- The biggest comes out with its napkin on.
