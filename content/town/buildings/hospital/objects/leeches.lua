@@ -46,9 +46,9 @@ return object.define {
       name = "Dinner time", level = 75, strength = 90, volume = 68, sound = "SQUISHY TENTACLE", strike = 18, length = 62,
       play = {
         jar = { m.sway(2, 16, { sx = 1.16, sy = 0.9 }, 5), m.wobble(54, 61, { sy = 0.85 }) },
-        giant = { { 14, show = true, s = 0.2 }, { 19, s = 1.1, ease = "back" }, { 24, r = -14 },
-                  { 28, r = 32, s = 1.25, ease = "in" }, { 36, r = -14, s = 1.1 },
-                  { 40, r = 32, s = 1.25, ease = "in" }, { 48, r = 0, s = 1.1 },
+        giant = { { 14, show = true, s = 0.2 }, { 19, s = 1.02, ease = "back" }, { 24, r = -14 },
+                  { 28, r = 32, s = 1.15, ease = "in" }, { 36, r = -14, s = 1.02 },
+                  { 40, r = 32, s = 1.15, ease = "in" }, { 48, r = 0, s = 1.02 },
                   { 55, s = 0.15, show = false, ease = "in" } },
         sucker = m.sway(18, 50, { s = 1.2 }, 6), fork = m.sway(18, 50, { r = 20 }, 5),
         lid = { m.throw(15, 55, { height = 150, r = -720 }), { { 16, z = -1 }, { 54, z = 0 } } }, swimmers = m.hide(15, 54),
