@@ -37,7 +37,7 @@ return object.define {
                       m.sway(18, 50, { r = 9 }, 10) },
         ["left-foot"] = { m.pop(14, 55), m.sway(18, 50, { r = 34 }, 10) },
         ["right-foot"] = { m.pop(14, 55), m.sway(18, 50, { r = 34 }, 10) },
-        all = { { { 12 }, { 18, sx = 1.2, sy = 1.2, ease = "back" }, { 50 } }, m.sway(18, 52, { x = 12 }, 34) },
+        all = { { { 12 }, { 18, sx = 1.14, sy = 1.14, ease = "back" }, { 50 } }, m.sway(18, 52, { x = 12 }, 34) },
         cork = { { 12 }, { 20, y = -110, r = 200, s = 0, ease = "out" }, { 53 }, { 59, rest = true, ease = "in" } },
       },
     },
