@@ -37,7 +37,7 @@ return object.define {
       name = "The classic", level = 40, strength = 66, volume = 54,
       sound = "SHORT GHOST REACH", strike = 20, length = 66,
       play = {
-        scissors = { m.pop(2, 18), { { 8 }, { 12, x = -26 }, { 18 } } },
+        scissors = { m.pop(2, 26), { { 8 }, { 12, x = -26 }, { 18 }, { 22, x = 92, y = -66, r = -20 } } },
         upperBlade = { m.at { r = 14 }, m.wave({ r = 14 }, 4) }, lowerBlade = { m.at { r = -14 }, m.wave({ r = -14 }, 4) },
         snippet = m.spray { from = 7, to = 13, count = 2, y = -126, spread = 90, speed = 3, gravity = 1.2, spin = 20,
                             life = 6 },
