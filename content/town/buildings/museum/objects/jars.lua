@@ -22,9 +22,9 @@ return object.define {
       name = "Organ recital", level = 5, strength = 36, volume = 36, sound = "ORGAN BLAST", strike = 10, length = 50,
       mood = "laugh",
       play = {
-        heart = singing(9, 0), brain = singing(12, 0.33), gut = singing(15, 0.66),
-        jackal = lifted(9, -48), ape = lifted(12, -56), hawk = lifted(15, -62),
-        note = m.spray { from = 8, to = 34, x = -74, y = -112, angle = -60, spread = 40, speed = 7, life = 11 },
+        heart = singing(4, 0), brain = singing(5, 0.33), gut = singing(6, 0.66),
+        jackal = lifted(4, -48), ape = lifted(5, -56), hawk = lifted(6, -62),
+        note = m.spray { from = 6, to = 34, count = 10, y = -112, spread = 75, speed = 6, life = 12 },
       },
     },
     -- The three pool their talents as a sphinx, which has a great many questions.
