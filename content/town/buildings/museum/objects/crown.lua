@@ -13,7 +13,7 @@ return object.define {
     object.power {
       name = "Kiss me", level = 15, strength = 46, volume = 36, sound = "PLOP WOBBLE", strike = 11, length = 50, mood = "laugh",
       play = {
-        crown = { m.hop(2, 9, 6, 2), { { 9 }, { 13, y = -50, s = 0.65, r = 8, ease = "back" }, { 42 }, { 47, rest = true } } },
+        crown = { m.hop(2, 9, 6, 2), { { 9 }, { 13, y = -43, s = 0.65, r = 8, ease = "back" }, { 42 }, { 47, rest = true } } },
         frog = m.pop(10, 46), throat = m.sway(12, 26, { s = 1.5 }, 7),
         lips = { m.pop(10, 42), m.sway(12, 42, { sx = 0.7, sy = 1.3 }, 6) },
         heart = m.spray { from = 13, to = 33, count = 7, y = -104, spread = 70, speed = 4, life = 12, size = 1.3 },
@@ -24,9 +24,9 @@ return object.define {
       name = "Merry monarch", level = 70, strength = 85, volume = 51,
       sound = "EVIL MUSIC", strike = 14, length = 64, mood = "laugh",
       play = {
-        crown = { { 10, sy = 0.75, sx = 1.15 }, { 15, y = -22, sx = 1, sy = 1, ease = "back" }, { 55 }, { 61, rest = true } },
+        crown = { { 10, sy = 0.75, sx = 1.15 }, { 15, y = -15, sx = 1, sy = 1, ease = "back" }, { 55 }, { 61, rest = true } },
         face = { { 11 }, { 12, z = 3 }, { 58 } }, cushion = m.hide(14, 56),
-        roundabout = { m.pop(11, 60), m.at { s = 1.0 }, m.sway(30, 58, { r = 7 }, 10) }, canopy = m.at { z = 2 },
+        roundabout = { m.pop(11, 60), m.at { s = 0.94 }, m.sway(30, 58, { r = 7 }, 10) }, canopy = m.at { z = 2 },
         ride = m.copies(4, function(n)
           return function(frame)
             local angle = frame * frame / 260 + n * math.pi / 2
