@@ -24,11 +24,10 @@ return object.define {
       play = {
         stand = { m.shake(3, 12), m.squash(13, 0.14) }, tower = cue.enter(12, 59, { sy = 0.3, sx = 0.2 }),
         cupola = m.pop(14, 57), flex = m.hide(12, 57), sweep = m.show(18, 53),
-        flapTop = m.hide(14, 56), flapLow = m.hide(14, 56),
         lantern = { { 12 }, { 18, y = -104, ease = "back" }, { 26 }, { 32, sx = -1 }, { 38 }, { 44, sx = 1 }, { 53 },
                     { 59, y = 0, ease = "in" } },
-        breaker = { copies = { { cue.enter(16, 40, { sy = 0.1, x = -120 }), m.sway(16, 40, { skew = 14 }, 12) },
-                               { cue.enter(34, 58, { sy = 0.1, x = -140 }), m.at { s = 1.3 },
+        breaker = { copies = { { cue.enter(16, 40, { sy = 0.1, x = -120 }), m.at { x = 34 }, m.sway(16, 40, { skew = 14 }, 12) },
+                               { cue.enter(34, 58, { sy = 0.1, x = -140 }), m.at { s = 1.15, x = 34 },
                                  m.sway(34, 58, { skew = 14 }, 12) } } },
         drop = { copies = { m.spray { from = 22, x = -60, y = -70, speed = 12, gravity = 1.2, aim = true, size = 1.4 },
                             m.spray { from = 40, x = -60, y = -90, speed = 14, gravity = 1.2, aim = true, size = 1.4 } } },
