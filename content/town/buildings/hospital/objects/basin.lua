@@ -33,6 +33,8 @@ return object.define {
                   { 58, sy = 0.1, sx = 0.8, show = false, ease = "in" } },
         jaws = { { 34 }, { 38, sy = 0.3, ease = "in" }, { 42, sy = 1.1 }, { 46, sy = 0.3, ease = "in" }, { 50, sy = 1 } },
         bowl = m.squash(28),
+        -- The basin's brass tap stays in front of the shark, still running, so that it is seen to come out of a basin.
+        spout = { { 25, z = 1 }, { 58, z = 0 } }, stream = { m.show(25, 57), { { 25, z = 1 }, { 57, z = 0 } } },
         ["left-glove"] = { { 27 }, { 32, x = -44, y = -20, r = 130, s = 1.3, ease = "out" }, { 52 }, { 59, rest = true } },
         ["right-glove"] = { { 27 }, { 32, x = 44, y = -20, r = -130, s = 1.3, ease = "out" }, { 52 },
                             { 59, rest = true } },
