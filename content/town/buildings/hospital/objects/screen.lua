@@ -26,10 +26,12 @@ return object.define {
       mood = "laugh",
       play = {
         flash = m.blink(8, 27, 2), box = m.wobble(12, 30, { r = -7 }), beam = m.blink(12, 29, 3), snowman = { m.pop(2, 54), m.at { x = -50, s = 0.85 } },
-        snow = { { { 20 }, { 32, sy = 0.08, sx = 1.6, ease = "in" }, { 56 } }, m.blink(10, 19, 2) },
+        -- Already sagging at the strike, his skull and ribs showing over the melting snow.
+        snow = { { { 7 }, { 12, sy = 0.62, sx = 1.2, ease = "out" }, { 20, sy = 0.5, sx = 1.3 },
+                   { 32, sy = 0.08, sx = 1.6, ease = "in" }, { 56 } }, m.blink(14, 19, 2) },
         frame = m.shake(30, 52, 2.5), hat = m.hop(30, 42, 34),
         twig = { { copies = { m.at {}, m.at { sx = -1 } } }, m.sway(12, 52, { r = 18 }, 6) },
-        drop = m.spray { from = 20, to = 32, count = 10, x = 90, y = -70, spread = 100, gravity = 1, aim = true, floor = -4 },
+        drop = m.spray { from = 9, to = 32, count = 14, x = 90, y = -70, spread = 100, gravity = 1, aim = true, floor = -4 },
       },
     },
     -- The patient has been in there long enough.
