@@ -18,7 +18,7 @@ return object.define {
                    { 15 }, { 19, s = 1, ease = "back" }, { 41 }, { 47, s = 0.4, show = false } },
                  m.sway(19, 41, { s = 1.12 }, 6) },
         bow = m.pop(18, 43), dummy = m.shake(18, 40, 1),
-        throb = m.spray { from = 19, to = 32, count = 8, x = -46, y = -170, spread = 120, speed = 9, life = 13 },
+        throb = m.spray { from = 14, to = 32, count = 9, x = -46, y = -160, angle = 15, spread = 85, speed = 15, life = 10 },
       },
     },
     -- The roll rises as a mummy, pays itself out round the nurse from the feet up, and reels her in.
