@@ -8,16 +8,16 @@ return object.define {
   id = 75,
   name = "Coat stand",
   powers = {
-    -- The umbrella goes up indoors, and a gale blows it inside out.
+    -- The umbrella goes up indoors, and at once a gale blows it inside out.
     object.power {
       name = "Brolly good", level = 0, strength = 29, volume = 17, sound = "FABRIC FLAP", strike = 13, length = 52, mood = "sly",
       play = {
-        umbrella = { { { 3 }, { 12, x = -34, y = -110, r = 180, s = 1.15 }, { 24 }, { 29, x = -70, y = -130, r = 125 }, { 40 },
-                       { 51, rest = true } }, m.sway(14, 44, { r = 8 }, 5) },
-        furled = m.hide(13, 43),
-        canopy = { cue.enter(12, 46, { sx = 0.15 }), { { 24 }, { 27, morph = 1, ease = "out" }, { 52 } } },
-        coat = { cue.hold(25, 40, { r = 48 }), m.sway(25, 44, { skew = 12 }, 4) }, stand = cue.hold(25, 40, { r = -7 }),
-        topper = { m.hop(25, 46, 56), m.spin(25, 46, -2) },
+        umbrella = { { { 2 }, { 9, x = -34, y = -110, r = 180, s = 1.15 }, { 11 }, { 16, x = -40, y = -150, r = 145 }, { 40 },
+                       { 51, rest = true } }, m.sway(16, 44, { r = 8 }, 5) },
+        furled = m.hide(9, 43),
+        canopy = { cue.enter(8, 46, { sx = 0.15 }), { { 10 }, { 13, morph = 1, ease = "out" }, { 52 } } },
+        coat = { cue.hold(10, 40, { r = 34 }), m.sway(14, 44, { skew = 12 }, 4) }, stand = cue.hold(10, 40, { r = -7, y = -5 }),
+        topper = { m.hop(11, 44, 56), m.spin(11, 44, -2) },
         drop = m.spray { from = 13, count = 9, x = -86, y = -200, spread = 100, speed = 10, gravity = 1, aim = true },
       },
     },
