@@ -12,7 +12,8 @@ return object.define {
       name = "Wobble", level = 0, strength = 31, volume = 19, sound = "PLOP WOBBLE", strike = 12, length = 48,
       mood = "dizzy",
       play = {
-        spoon = { { 8, r = -24 }, { 12, r = 20, ease = "in" }, { 20, r = -10 } },
+        -- The spoon grows to a serving spoon for the poke, so that it is seen at the strike.
+        spoon = { { 8, r = -24, s = 1.6 }, { 12, r = 24, ease = "in" }, { 20, r = -10 }, { 30, r = 0, s = 1 } },
         pudding = m.wobble(12, 46, { skew = 32, sy = 1.15 }, 7), face = m.wobble(12, 46, { x = 16, y = -4 }, 7),
         eye = { m.pop(9, 44), m.sway(28, 34, { sy = 0.1 }, 12) },
         pupil = { { 18 }, { 21, x = -8 }, { 32 }, { 35, x = 8 }, { 41 } },
