@@ -45,12 +45,11 @@ return object.define {
     -- It waxes full, comes down, swallows the actor and spits out his costume.
     object.power {
       name = "Total eclipse", level = 55, strength = 88, volume = 73, sound = "DINO BITE", strike = 25, length = 70,
-      rays = false,
       play = {
         crescent = { m.shake(2, 10), m.hide(13, 61) }, full = cue.enter(9, 66, { s = 0.4 }),
         face = { { 8 }, { 14, x = -30, y = -76, s = 0.8 }, { 59 }, { 66, rest = true } },
         wire = m.hide(13, 61),
-        all = { { 12 }, { 19, x = 20, y = -70 }, { 25, x = -130, y = 120, ease = "in" }, { 28 }, { 36, x = -50, y = -20 },
+        all = { { 12 }, { 19, x = 20, y = -70 }, { 25, x = -112, y = 120, ease = "in" }, { 28 }, { 36, x = -50, y = -20 },
                 { 45 }, { 48, x = -20, y = -50, ease = "out" }, { 62, rest = true } },
         moon = { { { 12 }, { 19, r = -14 }, { 25, r = 0, ease = "in" }, { 36 }, { 45, sx = 1.15, sy = 0.85 },
                    { 48, sx = 0.9, sy = 1.1, ease = "out" }, { 62, rest = true } },
@@ -58,7 +57,7 @@ return object.define {
         jaws = { { 1, sy = 0.2 }, { 14 }, { 20, sy = 1.1 }, { 25 }, { 27, sy = 0.12 }, { 31, sy = 0.35 }, { 34, sy = 0.12 },
                  { 38, sy = 0.35 },
                  { 45, sy = 0.12 }, { 47, sy = 0.9 }, { 58, sy = 0.2 } },
-        star = m.spray { from = 26, x = -130, y = 60, spread = 100, speed = 14 },
+        star = m.spray { from = 26, x = -112, y = 60, spread = 100, speed = 14 },
       },
     },
   },
