@@ -30,7 +30,7 @@ return object.define {
         net = { m.pop(3, 26), { { 1, r = -50, y = 50 }, { 9 }, { 12, r = 0, y = 90, ease = "in" }, { 15 }, { 21, y = 0, ease = "back" } } },
         pin = { m.pop(17, 51), { { 1, x = 50, y = -20 }, { 19 }, { 22, x = 0, y = 0, ease = "in" } } },
         face = { { 14 }, { 21, x = -62, y = 60 }, { 46 } },
-        orange = outing(-80, -10), blue = outing(80, -20), pink = outing(-96, 20), green = outing(96, -10),
+        orange = outing(-98, 88), blue = outing(80, -20), pink = outing(-84, 64), green = outing(96, -10),
       },
     },
     -- The four become one moth, with a glare on its wings, and the case that held them is its body.
