@@ -16,8 +16,10 @@ return object.define {
         tub = { m.sway(2, 20, { r = 7, skew = 6 }, 4), m.sway(20, 40, { sx = 1.12, sy = 0.9 }, 5) },
         -- The door bursts open just before the strike, so that the socks are already flying out on it.
         door = { { 14 }, { 17, sx = -0.7, ease = "out" }, { 42 }, { 47, sx = 1, ease = "in" } },
-        sock = m.spray { from = 15, to = 32, count = 12, y = -54, spread = 75, speed = 13, gravity = 1.4, spin = 20,
-                         size = 1.2, life = 17, floor = -12 },
+        sock = m.spray { from = 15, to = 32, count = 8, y = -54, spread = 75, speed = 13, gravity = 1.4, spin = 20,
+                         size = 1.3, life = 17, floor = -12 },
+        ["odd-sock"] = m.spray { from = 15, to = 32, count = 6, y = -54, spread = 75, speed = 12, gravity = 1.4, spin = 20,
+                                 size = 1.3, life = 17, floor = -12, seed = 3 },
         bubble = m.spray { from = 20, to = 36, count = 10, y = -54, spread = 110, speed = 6, size = 1.4 },
       },
     },
