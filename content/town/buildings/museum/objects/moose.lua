@@ -33,7 +33,8 @@ return object.define {
       name = "The rest of me", level = 75, strength = 90, volume = 80,
       sound = "SMASH CRACK", strike = 18, length = 66,
       play = {
-        all = { m.shake(4, 7, 4), m.shake(11, 14, 6) }, hole = { m.pop(17, 62), m.at { s = 1.0 } }, glare = m.show(17, 60), plaque = DANCE,
+        all = { m.shake(4, 7, 4), m.shake(11, 14, 6) }, hole = { m.pop(17, 62), m.at { s = 1.0 } }, glare = m.show(17, 60),
+        plaque = { { { 16 }, { 19, s = 1.3, y = 6, ease = "back" }, { 54 }, { 60, rest = true } }, DANCE },
         head = { { { 15, s = 0.85 }, { 19, s = 1.15, y = -4, ease = "back" }, { 54 }, { 60, rest = true } }, DANCE,
                  m.sway(20, 54, { r = 10 }, 12) },
         body = { m.pop(17, 60), DANCE, pirouette },
