@@ -38,8 +38,9 @@ return object.define {
                    { 62, y = 0 } } },
         rod = { { 12 }, { 16, sy = 0.2 }, { 58 }, { 63, sy = 1 } },
         rim = m.pop(10, 62), grip = m.hide(12, 60), cockpit = m.pop(14, 60), ports = m.sway(12, 60, { x = 8 }, 4), lit = m.blink(14, 56, 3),
-        tractor = { { 18, show = true, sy = 0.1 }, { 22, sy = 1 }, { 48 }, { 53, sy = 0.1, show = false } },
-        patient = { { 22, show = true, y = 14 }, { 48, y = -130, r = 500, s = 0.6, ease = "in" }, { 49, show = false } },
+        -- The beam is down by the strike, already lifting a big red slipper: all that is left of a patient.
+        tractor = { { 14, show = true, sy = 0.1 }, { 18, sy = 1 }, { 48 }, { 53, sy = 0.1, show = false } },
+        patient = { { 17, show = true, y = 0, s = 1.5 }, { 48, y = -130, r = 500, s = 0.7, ease = "in" }, { 49, show = false } },
       },
     },
   },
