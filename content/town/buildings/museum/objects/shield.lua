@@ -5,10 +5,10 @@ local object = require "lib.object"
 
 --- A sword leaves the wall for its own side (1 is right), and fences across the top of the shield.
 local function fencing(side)
-  return { { { 9, x = 84 * side, y = -34, r = 60 * side }, { 13, x = 30 * side, y = -48, r = 0, z = 1, ease = "in" },
+  return { { { 9, x = 84 * side, y = -34, r = 60 * side }, { 13, x = 30 * side, y = -41, r = 0, z = 1, ease = "in" },
            { 18, x = 70 * side, r = 50 * side },
              { 21, x = 34 * side, y = 30, r = -30 * side, ease = "in" }, { 27, x = 80 * side, y = -30, r = 70 * side },
-             { 30, x = 28 * side, y = -48, r = 0, ease = "in" }, { 40 }, { 47, rest = true } }, m.shake(30, 40) }
+             { 30, x = 28 * side, y = -41, r = 0, ease = "in" }, { 40 }, { 47, rest = true } }, m.shake(30, 40) }
 end
 
 return object.define {
@@ -23,7 +23,7 @@ return object.define {
         leftSword = fencing(1), rightSword = fencing(-1),
         shield = { { 11 }, { 14, y = 22, sy = 0.85 }, { 18 }, { 21, y = -30, sy = 1 }, { 27 }, { 30, y = 22, sy = 0.85 },
                    { 40 } },
-        star = { copies = { m.spray { from = 11, count = 4, y = -152, angle = 180, spread = 85, speed = 11, life = 7, size = 1.2 },
+        star = { copies = { m.spray { from = 11, count = 4, y = -143, angle = 180, spread = 85, speed = 11, life = 7, size = 1.2 },
                             m.spray { from = 30, to = 38, count = 7, y = -124, spread = 120, life = 9 } } },
       },
     },
