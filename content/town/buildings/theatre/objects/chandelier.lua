@@ -17,9 +17,10 @@ return object.define {
       name = "Pirouette", level = 20, strength = 55, volume = 47, sound = "GLASS CLINK", strike = 15, length = 52,
       mood = "laugh",
       play = {
-        all = { { 8 }, { 15, r = 16, ease = "out" }, { 21, r = -12 }, { 27, r = 8 }, { 33, r = -4 }, { 40, rest = true } },
-        branches = { { 10, sx = 0.7 }, { 15, sx = -1.35, sy = 0.7, r = -14 }, { 18, sx = 1.3, sy = 0.8 }, { 21, sx = -1.3 },
-                     { 26, sx = 1.3 }, { 31, sx = -1.1, sy = 1 }, { 38, sx = 1, r = 0 } },
+        all = { { 8 }, { 15, r = 4, ease = "out" }, { 21, r = -3 }, { 27, r = 2 }, { 33, r = -1 }, { 40, rest = true } },
+        tutu = { cue.enter(12, 42, { sx = 0.3, sy = 0.5 }), cue.beat(15, 39, { sx = 0.8 }, 3) }, pointe = m.pop(12, 42),
+        branches = { { 10, sx = 0.7 }, { 15, sx = -1.12, sy = 0.7, r = -14 }, { 18, sx = 1.12, sy = 0.8 }, { 21, sx = -1.12 },
+                     { 26, sx = 1.12 }, { 31, sx = -1.05, sy = 1 }, { 38, sx = 1, r = 0 } },
         lamp = cue.hold(15, 38, { y = -8, sy = 1.06 }, { sy = 0.9 }), prisms = m.hide(13, 44),
         dart = m.spray { from = 12, to = 30, count = 14, y = 160, angle = 180, spread = 95, speed = 11, gravity = 0.7,
                          life = 18, aim = true },
