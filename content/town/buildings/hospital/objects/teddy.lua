@@ -33,7 +33,7 @@ return object.define {
     object.power {
       name = "Grizzly", level = 60, strength = 80, volume = 70, sound = "DINO BITE", strike = 17, length = 56,
       play = {
-        all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, sx = 1.55, sy = 1.55, y = 38, ease = "back" }, { 44 },
+        all = { { { 12, sx = 1.1, sy = 0.8 }, { 18, x = -10, sx = 1.42, sy = 1.42, y = 32, ease = "back" }, { 44 },
                   { 52, rest = true } }, m.shake(18, 40, 1.5) },
         fur = m.pop(14, 50), roar = { m.pop(15, 48), m.sway(18, 46, { sy = 1.2 }, 7) },
         face = { { 14 }, { 18, y = -7, s = 0.85 }, { 46 } },
