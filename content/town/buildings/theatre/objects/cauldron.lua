@@ -35,6 +35,7 @@ return object.define {
         witch = { cue.enter(12, 58, { sx = 0.6, sy = 0.1 }), cue.hold(18, 48, { s = 1.15 }) },
         witchHead = { cue.hold(18, 48, { s = 1.15 }), m.sway(18, 50, { r = 10 }, 5) }, shriek = cue.beat(18, 50, { sy = 1.6 }, 8),
         brush = cue.beat(22, 52, { r = 56 }, 10), brew = m.sway(14, 54, { skew = 20, sy = 1.3 }, 6),
+        bath = cue.enter(12, 56, { sy = 0.2 }), duck = m.wave({ r = 10, y = -3 }, 8),
         soap = { m.at { x = -30, y = -110 }, m.throw(26, 46, { x = -220, y = 98, height = 90, r = -720 }) },
         bubble = { m.spray { from = 6, to = 42, count = 12, x = 30, y = -84, angle = 40, spread = 40, speed = 6, life = 18,
                              size = 1.2 }, m.at { z = -1 } },
