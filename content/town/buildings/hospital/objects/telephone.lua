@@ -40,10 +40,11 @@ return object.define {
     object.power {
       name = "Crossed wires", level = 70, strength = 85, volume = 75, sound = "PHONE SCREAM", strike = 18, length = 64,
       play = {
-        all = { { 12, sy = 0.85, sx = 1.1 }, { 18, y = -54, sx = 1, sy = 1, ease = "back" }, { 28, x = -44 },
-                { 42, x = 34 }, { 52, x = 0 },
+        -- It scuttles on the desk between the bell and the wheelchair, its legs drawn in clear of both.
+        all = { { 12, sy = 0.85, sx = 1.1 }, { 18, y = -54, sx = 1, sy = 1, ease = "back" }, { 28, x = -22 },
+                { 42, x = 18 }, { 52, x = 0 },
                 { 59, rest = true, ease = "bounce" } },
-        legs = m.pop(14, 57),
+        legs = { m.pop(14, 57), m.at { sx = 0.82 } },
         ["legs-a"] = m.sway(18, 54, { r = 10 }, 5), ["legs-b"] = m.sway(18, 54, { r = -10 }, 5),
         fangs = { m.pop(17, 55), m.sway(18, 54, { sx = 1.35 }, 6) },
         receiver = { { 14 }, { 20, y = -6, sy = -1.3, ease = "back" }, { 52 }, { 58, rest = true } },
