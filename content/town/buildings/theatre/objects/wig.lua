@@ -26,9 +26,9 @@ return object.define {
       play = {
         hive = { m.sway(2, 18, { sx = 1.2, skew = 10 }, 4), cue.beat(44, 58, { s = 1.2 }, 4) }, door = m.pop(8, 56),
         block = m.sway(18, 52, { r = 12 }, 12),
-        bee = { copies = { m.orbit { from = 9, to = 54, count = 5, x = -4, y = -96, rx = 62, ry = 58, period = 22 },
-                           m.orbit { from = 11, to = 52, count = 3, x = -4, y = -120, rx = -44, ry = 40, period = 15,
-                                     size = 0.85 } } },
+        bee = { copies = { m.orbit { from = 9, to = 54, count = 5, x = -2, y = -104, rx = 62, ry = 40, period = 22, size = 0.75 },
+                           m.orbit { from = 11, to = 52, count = 3, x = -2, y = -150, rx = -46, ry = 16, period = 15,
+                                     size = 0.7 } } },
       },
     },
     -- The wig flies off as the queen herself.
