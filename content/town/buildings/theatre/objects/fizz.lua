@@ -12,11 +12,11 @@ return object.define {
     object.power {
       name = "One too many", level = 16, strength = 45, volume = 45, sound = "CORK POP", strike = 13, length = 56, mood = "dizzy",
       play = {
-        bottle = { m.shake(2, 12, 3), m.hop(13, 43, 22, 3), m.sway(13, 52, { r = 22 }, 20) },
+        bottle = { m.shake(2, 6, 3), m.hop(13, 43, 22, 3), m.sway(6, 52, { r = 24 }, 20) },
         cork = { m.hop(10, 46, 110), m.spin(10, 46, 3, "linear") }, partyHat = m.pop(12, 52),
-        all = m.sway(13, 54, { x = 26, skew = -16 }, 20),
+        all = m.sway(6, 54, { x = 26, skew = -16 }, 20),
         hiccup = m.copies(3, function(number)
-          local from = 5 + 9 * number
+          local from = 9 * number - 1
           return { m.pop(from, from + 22), { { 1, x = 20, y = -160, s = 0.8 + 0.15 * number }, { from },
                                              { from + 22, x = 80 * (number % 3) - 90, y = -210, ease = "out" }, { 56 } } }
         end),
