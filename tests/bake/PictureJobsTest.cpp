@@ -108,10 +108,11 @@ protected:
     /// (frame 6) to well after, baked and playing that power. `move` is the pot's own move entry, if any.
     std::unique_ptr<MoktoPlayer> playImpOfHeight(int impHeight, const std::string& move = "") {
         addHut();
-        content.write(HUT + "objects/pot.lua", R"(local object = require "lib.object"
-return object.define { id = 7, name = "Pot", )" + move + R"( powers = {
+        content.write(HUT + "objects/pot.lua", concat(R"(local object = require "lib.object"
+return object.define { id = 7, name = "Pot", )",
+                                                      move, R"( powers = {
   object.power { name = "Imp", level = 0, strength = 9, sound = "BUBBLES", strike = 6, length = 24,
-    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })");
+    play = { imp = { { 4, show = true }, { 20, show = false } } } } } })"));
         content.write(HUT + "objects/pot.svg", concat(R"(<svg class="ink">
 <rect x="-20" y="-40" width="40" height="40" fill="red"/>
 <g id="imp" class="hidden faced"><rect x="-60" y=")",
@@ -258,8 +259,9 @@ TEST_P(RaysInTheHallTest, TheRaysOfAStrikeThatFillsItsRoomStayEvenAndInsideTheRo
 
 INSTANTIATE_TEST_SUITE_P(
     FixedSlidingAndFloating, RaysInTheHallTest,
-    testing::Values("", R"(move = { type = "slide", strength = 14, sound = "WOOD CREAK", length = 12, play = {} },)",
-                    R"(move = { type = "float", strength = 14, sound = "WOOD CREAK", length = 12, play = {} },)"));
+    testing::Values(
+        "", R"(move = { type = "slide", strength = 14, sound = "WOOD CREAK", length = 12, play = {} },)",
+        R"(move = { type = "float", strength = 14, sound = "WOOD CREAK", length = 12, play = {} },)"));
 
 TEST_F(PictureJobsTest, RefusesAnAtlasOrAClipThatLacksWhatTheGameAsksForByName) {
     content.write("a/atlas.lua", R"(local dot = require("lib.svg").picture '<circle r="4"/>'

@@ -81,7 +81,8 @@ Rect tightInkBounds(const std::string& fragments) {
     if (right < 0)
         return ink;
     const double paintedLeft = (box.x + left - 1) / resolution, paintedTop = (box.y + top - 1) / resolution;
-    const double paintedRight = (box.x + right + 2) / resolution, paintedBottom = (box.y + bottom + 2) / resolution;
+    const double paintedRight = (box.x + right + 2) / resolution,
+                 paintedBottom = (box.y + bottom + 2) / resolution;
     const double x = std::max(ink.x, paintedLeft), y = std::max(ink.y, paintedTop);
     return {x, y, std::min(ink.right(), paintedRight) - x, std::min(ink.bottom(), paintedBottom) - y};
 }
