@@ -9,14 +9,14 @@ return object.define {
   name = "Talking dummy",
   body = { -47.63, -121.5, 89.63, 176.87 },
   powers = {
-    -- He raises his hat and, with a wink and an arrow over his shoulder, delivers the oldest line in the business.
+    -- He tips his hat, winks, and blows a raspberry at the audience.
     object.power {
       name = "Backchat", level = 0, strength = 33, volume = 28, sound = "WOODEN CLACK RATTLE", strike = 14, length = 50,
       mood = "sly",
       play = {
         pupils = { { 4, x = -4 }, { 8, x = 4 }, { 40 } }, head = cue.hold(14, 38, { r = 14, y = -10, s = 1.25 }),
         jaw = cue.beat(13, 39, { y = 12 }, 4),
-        patter = m.pop(14, 43), armRight = cue.hold(14, 38, { r = -85, s = 1.2 }), armLeft = cue.hold(10, 38, { r = 135 }),
+        tongue = m.pop(14, 40), wink = m.show(14, 38), armRight = cue.hold(14, 38, { r = -85, s = 1.2 }), armLeft = cue.hold(10, 38, { r = 135 }),
         boater = cue.hold(12, 38, { x = -24, y = -12, r = -40 }), legs = m.sway(12, 44, { skew = 22 }, 9),
       },
     },
