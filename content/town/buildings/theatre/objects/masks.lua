@@ -8,7 +8,7 @@ return object.define {
   id = 79,
   name = "Drama masks",
   powers = {
-    -- One mask lets the other have a custard pie, and rolls about laughing.
+    -- One mask lets the other have a cream pie in the face, and rolls about laughing.
     object.power {
       name = "Comedy", level = 0, strength = 29, volume = 27, sound = "PLOP WOBBLE", strike = 16, length = 54, mood = "laugh",
       play = {
@@ -16,7 +16,7 @@ return object.define {
                 { { 1, x = -70, y = -130, r = -60 }, { 11, x = -100, y = -110, r = -30 },
                   { 14, x = 10, y = -54, r = 0, ease = "in" }, { 16, x = -2, y = -10, r = -40 },
                   { 21, x = -10, y = 40, r = -80 }, { 54 } } },
-        splat = { m.pop(14, 52), { { 22 }, { 50, y = 14, sy = 1.2 } } },
+        splat = { m.pop(16, 52), { { 22 }, { 50, y = 14, sy = 1.2 } } },
         tin = { m.show(16, 42), { { 16, s = 1.15 }, { 19, s = 1, ease = "back" }, { 30, y = 6 },
                                   { 42, x = -10, y = 70, r = -50, ease = "in" } } },
         tragedy = cue.hold(16, 44, { r = 20, x = 34, s = 1.25 }),
