@@ -26,11 +26,15 @@ local RAY_LENGTH, RAY_MARGIN = 22, 8
 -- How far a ray flies, and the least that is worth showing where its room stops it sooner.
 local RAY_FLIGHT, RAY_SHORTEST_FLIGHT = 44, 16
 -- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up). A fan
--- of fewer than the least is made again of small rays; where not even those make an even fan, as many lone
--- rays to the open side.
+-- of fewer than the least is made again of smaller rays; where not even the smallest make an even fan, as
+-- many lone rays to the open side.
 local RAY_COUNT, RAY_LEAST, RAY_ANGLES = 7, 3, { 0, -27, 27, -54, 54, -81, 81, -108, 108, -135, 135 }
--- The small rays: their size, how far clear of the art they start, and the least and most they fly.
-local SMALL_RAYS = { size = 0.6, gap = 6, shortest = 8, flight = 24 }
+-- The smaller rays, tried in turn: their size, how far clear of the art they start, and the least and most
+-- they fly.
+local SMALLER_RAYS = {
+  { size = 0.6, gap = 6, shortest = 8, flight = 24 },
+  { size = 0.45, gap = 4, shortest = 5, flight = 14 },
+}
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -286,13 +290,13 @@ local function tracksOf(power, drawing, still, rooms)
       end
       return rays, single
     end
-    -- Too few for an even fan, and the small rays make a bigger one; failing all, lone rays to one side.
+    -- Too few for an even fan, and smaller rays make a bigger one; failing all, lone rays to one side.
     local full = { scale = 1, gap = RAY_GAP, length = RAY_LENGTH, shortest = RAY_SHORTEST_FLIGHT, flight = RAY_FLIGHT }
     local rays, single = fan(full)
-    if #rays < RAY_LEAST then
-      local small, smallSingle = fan({ scale = SMALL_RAYS.size, gap = SMALL_RAYS.gap,
-                                       length = RAY_LENGTH * SMALL_RAYS.size, shortest = SMALL_RAYS.shortest,
-                                       flight = SMALL_RAYS.flight })
+    for _, smaller in ipairs(SMALLER_RAYS) do
+      if #rays >= RAY_LEAST then break end
+      local small, smallSingle = fan({ scale = smaller.size, gap = smaller.gap, length = RAY_LENGTH * smaller.size,
+                                       shortest = smaller.shortest, flight = smaller.flight })
       if #small > #rays then rays, single = small, smallSingle end
     end
     if #rays == 0 then
