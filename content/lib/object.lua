@@ -18,23 +18,23 @@ local FACE_RADIUS = 20
 local FACE_OFFSET = 10
 -- Stills lie on whole pixels of the half-size textures, as the pieces of the animation do.
 local PIXEL_GRID = 4 / 3
--- The rays start this far clear of the art and are gone this many frames after the strike. They start
--- round the art as it is at the strike and just after, and fly behind whatever grows after that.
-local RAY_GAP, RAY_LIFE, RAY_BOX_FRAMES = 14, 10, 2
--- A ray at its longest, and how far inside the walls of its room it ends.
+-- The rays are gone this many frames after the strike. They start round the art as it is at the strike and
+-- just after, and fly behind whatever grows after that.
+local RAY_LIFE, RAY_BOX_FRAMES = 10, 2
+-- A full ray at its longest, and how far inside the walls of its room a ray ends.
 local RAY_LENGTH, RAY_MARGIN = 22, 8
--- How far a ray flies, and the least that is worth showing where its room stops it sooner.
-local RAY_FLIGHT, RAY_SHORTEST_FLIGHT = 44, 16
--- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up). A fan
--- of fewer than the least is made again of smaller rays; where not even the smallest make an even fan, as
--- many lone rays to the open side.
+-- Seven rays, in a fan over the top where there is room, and where not, round the sides (0 is up).
 local RAY_COUNT, RAY_LEAST, RAY_ANGLES = 7, 3, { 0, -27, 27, -54, 54, -81, 81, -108, 108, -135, 135 }
--- The smaller rays, tried in turn: their size, how far clear of the art they start, and the least and most
--- they fly.
-local SMALLER_RAYS = {
+-- The sizes of ray, tried in turn until one makes an even fan of at least the least: how large against the
+-- full ray, how far clear of the art it starts, the least flight worth showing where its room stops it
+-- sooner, and the most. Where not even the smallest makes an even fan, as many lone rays to the open side.
+local RAY_SIZES = {
+  { size = 1, gap = 14, shortest = 16, flight = 44 },
   { size = 0.6, gap = 6, shortest = 8, flight = 24 },
   { size = 0.45, gap = 4, shortest = 5, flight = 14 },
 }
+-- The flight of a full ray, which its timing is drawn for.
+local RAY_FLIGHT = RAY_SIZES[1].flight
 
 local function check(condition, part, message, ...)
   if not condition then error(part.where .. ": " .. message:format(...), 0) end
@@ -268,10 +268,10 @@ local function tracksOf(power, drawing, still, rooms)
                             math.abs(y) > 1e-9 and box.height / 2 / math.abs(y) or math.huge)
       local start = edge + size.gap
       local flight = math.min(size.flight,
-                              reachInside(rooms, middleX, middleY, x, y) - size.length - RAY_MARGIN - start)
+                              reachInside(rooms, middleX, middleY, x, y) - RAY_LENGTH * size.size - RAY_MARGIN - start)
       -- Where the box reaches out of the room, its middle may too, and a ray must not start out there.
       local fits = flight >= size.shortest and inside(rooms, middleX + x * start, middleY + y * start, RAY_MARGIN)
-      return fits and { angle = angle, x = x, y = y, start = start, flight = flight, size = size.scale } or nil
+      return fits and { angle = angle, x = x, y = y, start = start, flight = flight, size = size.size } or nil
     end
     -- The fan stays even: a ray to one side goes only with its mirror.
     local function fan(size)
@@ -291,13 +291,11 @@ local function tracksOf(power, drawing, still, rooms)
       return rays, single
     end
     -- Too few for an even fan, and smaller rays make a bigger one; failing all, lone rays to one side.
-    local full = { scale = 1, gap = RAY_GAP, length = RAY_LENGTH, shortest = RAY_SHORTEST_FLIGHT, flight = RAY_FLIGHT }
-    local rays, single = fan(full)
-    for _, smaller in ipairs(SMALLER_RAYS) do
+    local rays, single = fan(RAY_SIZES[1])
+    for number = 2, #RAY_SIZES do
       if #rays >= RAY_LEAST then break end
-      local small, smallSingle = fan({ scale = smaller.size, gap = smaller.gap, length = RAY_LENGTH * smaller.size,
-                                       shortest = smaller.shortest, flight = smaller.flight })
-      if #small > #rays then rays, single = small, smallSingle end
+      local more, moreSingle = fan(RAY_SIZES[number])
+      if #more > #rays then rays, single = more, moreSingle end
     end
     if #rays == 0 then
       for number = 1, math.min(RAY_LEAST, #single) do rays[number] = single[number] end

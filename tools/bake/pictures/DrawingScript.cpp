@@ -25,6 +25,15 @@ HouseStyle styleOf(const LuaValue& table) {
     return style;
 }
 
+/// A Lua function of a markup string that answers a box as x, y, width and height.
+template <Rect (*measure)(const std::string&)>
+int boxOf(lua_State* lua) {
+    const Rect bounds = measure(luaL_checkstring(lua, 1));
+    for (const double value : {bounds.x, bounds.y, bounds.width, bounds.height})
+        lua_pushnumber(lua, value);
+    return 4;
+}
+
 void setText(lua_State* lua, const std::string& field, const std::string& text) {
     lua_pushlstring(lua, text.data(), text.size());
     lua_setfield(lua, -2, field.c_str());
@@ -74,18 +83,8 @@ DrawingScript::DrawingScript(JobContext& context) : Script(context) {
         lua_pushnumber(lua, bounds.y + bounds.height / 2);
         return 2;
     });
-    define("inkBounds", [](lua_State* lua) {
-        const Rect bounds = inkBounds(luaL_checkstring(lua, 1));
-        for (const double value : {bounds.x, bounds.y, bounds.width, bounds.height})
-            lua_pushnumber(lua, value);
-        return 4;
-    });
-    define("paintedBounds", [](lua_State* lua) {
-        const Rect bounds = tightInkBounds(luaL_checkstring(lua, 1));
-        for (const double value : {bounds.x, bounds.y, bounds.width, bounds.height})
-            lua_pushnumber(lua, value);
-        return 4;
-    });
+    define("inkBounds", boxOf<inkBounds>);
+    define("paintedBounds", boxOf<tightInkBounds>);
 }
 
 } // namespace qel::bake
