@@ -13,8 +13,8 @@ return object.define {
       mood = "gape",
       play = {
         fire = { { 7, s = 1.4 }, { 10, s = 0.6 }, { 40 } },
-        blaze = { m.pop(9, 42), m.sway(9, 42, { skew = 12, sy = 1.15 }, 3) }, scorch = m.show(6, 44),
-        vessel = { m.shake(3, 9), { { 9, sx = 1.15, sy = 0.85 }, { 10 }, { 14, rest = true, y = -40, ease = "out" },
+        blaze = { m.pop(9, 42), m.sway(9, 42, { skew = 12, sy = 1.15 }, 3) }, scorch = m.show(6, 44), trail = m.show(11, 19),
+        vessel = { m.shake(3, 9), { { 9, sx = 1.15, sy = 0.85 }, { 10 }, { 14, rest = true, y = -46, ease = "out" },
                                     { 22, x = -40, y = -20, r = -30 }, { 31, x = 40, r = 30 }, { 39, x = 0, y = -34, r = 0 },
                                     { 46, y = 0, ease = "bounce" } } },
         foam = { m.pop(9, 45), m.sway(14, 44, { sy = 1.12 }, 6) }, tag = m.sway(6, 48, { r = 30 }, 5),
