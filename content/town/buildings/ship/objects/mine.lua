@@ -13,18 +13,19 @@ return object.define {
     object.power {
       name = "Tick tock", level = 20, strength = 54, volume = 48, sound = "LITTLE BIRD", strike = 24, length = 54, mood = "laugh",
       play = {
-        horns = { m.sway(2, 24, { r = 14 }, 6), p.hold(24, 44, { s = 0.85, y = 10 }) },
+        -- The mine stays whole, horns and all: the clock springs up out of its crown.
+        horns = m.sway(2, 24, { r = 14 }, 6),
         all = { { 22, s = 1.25 }, { 25, s = 1, ease = "out" } },
-        cap = p.hold(24, 44, { r = 110 }), face = p.hold(24, 44, { y = 16, s = 0.8 }),
-        cuckoo = { p.emerge(24, 43, { sy = 0.1 }), m.sway(26, 44, { r = -22, sy = 1.2 }, 9) },
-        note = m.spray { from = 26, to = 36, count = 2, x = -44, y = -136, angle = -60, spread = 20, speed = 5 },
+        cap = m.wobble(24, 40, { y = -4 }, 4),
+        cuckoo = { p.emerge(24, 43, { sy = 0.1 }), m.at { y = -34 }, m.sway(26, 44, { r = -22, sy = 1.2 }, 9) },
+        note = m.spray { from = 26, to = 36, count = 2, x = -44, y = -172, angle = -60, spread = 20, speed = 5 },
       },
     },
     -- It goes off, and the diver was right: it is an urchin.
     object.power {
       name = "Kaboom", level = 65, strength = 90, volume = 84, sound = "SMASH CRACK", strike = 16, length = 62,
       play = {
-        horns = { { 13, s = 0.6 }, { 50 } }, blast = { m.pop(15, 26), m.at { s = 1.06, y = -36 } },
+        horns = { { 13, s = 0.6 }, { 50 } }, blast = { m.pop(15, 26), m.at { s = 0.92, x = -24, y = -30 } },
         all = { { { 14, s = 0.75 }, { 17, s = 1.1, y = -28, ease = "out" }, { 26, y = 0 }, { 50 } }, m.shake(4, 15, 3), m.hop(24, 52, 60, 2),
                 m.sway(24, 54, { x = 50 }, 30) },
         spines = m.copies(18, function(number)
