@@ -19,16 +19,16 @@ return object.define {
       name = "Cold cuts", level = 24, strength = 55, volume = 33, sound = "MAGIC HARP TWINKLE", strike = 16, length = 62,
       mood = "sly",
       play = {
-        sausage = { { 2, show = true, x = 96, s = 0.2, ease = "snap" }, { 6, s = 1.2, ease = "back" }, { 9, x = 106, r = -10 },
-                    { 11, x = 62, r = 0, ease = "in" }, { 16, x = 40, ease = "linear" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
-        strings = cue.beat(15, 39, { morph = 1 }, 3),
-        instrument = { cue.hold(16, 34, { r = -7 }, { r = 6 }), m.shake(16, 34, 1) },
+        sausage = { { 2, show = true, x = 96, s = 0.2, ease = "snap" }, { 4, s = 1.2, ease = "back" }, { 5, x = 104, r = -8 },
+                    { 7, x = 62, r = 0, ease = "in" }, { 16, x = 44, ease = "linear" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
+        strings = cue.beat(6, 36, { morph = 1 }, 3),
+        instrument = { cue.hold(7, 34, { r = -6, y = -6 }, { r = 5, y = -5 }), m.shake(7, 34, 1) },
         slice = m.copies(6, function(number)
-          local cut = 9 + 2 * number
-          return { m.pop(cut, 60), m.hop(cut, cut + 10, 60), m.sway(cut + 10, 58, { y = 12, sy = 1.2 }, 10, number / 4),
-                   { { 1, y = -96 }, { cut }, { cut + 10, x = -116 + 40 * number, y = -226 - 12 * math.sin(number / 7 * math.pi), ease = "linear" }, { 62 } } }
+          local cut = 4 + 2 * number
+          return { m.pop(cut, 60), m.hop(cut, cut + 4, 40), m.sway(cut + 4, 58, { y = 10, sy = 1.15 }, 10, number / 4),
+                   { { 1, y = -96 }, { cut }, { cut + 4, x = -150 + 46 * number, y = -226 - 12 * math.sin(number / 7 * math.pi), ease = "out" }, { 62 } } }
         end),
-        note = m.spray { from = 30, to = 46, count = 7, x = 24, y = -270, spread = 70, speed = 6 },
+        note = m.spray { from = 10, to = 46, count = 10, x = 24, y = -262, spread = 70, speed = 5, size = 1.3 },
       },
     },
     -- The carved lady takes the frame for wings, and perches on the harp's neck, talons round the crown.
