@@ -8,9 +8,9 @@ local GRAPES = 7
 
 --- One grape leaves the bunch, bounces along the bar and comes back.
 local function grape(number)
-  local from, reach = 3 + number, -94 + number * 26
-  return { m.pop(from, 45), m.hop(from, 45, 50 + 60 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
-           { { 1, x = -40, y = -44 }, { from }, { from + 10, x = reach, y = -15, ease = "out" }, { 36 },
+  local from, reach = 2 + number * 7 // 10, -112 + number * 30
+  return { m.pop(from, 45), m.hop(from, 45, 30 + 40 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
+           { { 1, x = -40, y = -44 }, { from }, { from + 7, x = reach, y = -15, ease = "out" }, { 36 },
              { 45, x = -40, y = -44 }, { 48 } } }
 end
 
@@ -24,6 +24,7 @@ return object.define {
       mood = "laugh",
       play = {
         bunch = { m.shake(1, 5), { { 3, s = 1.35 }, { 9, s = 0.1, show = false }, { 41, show = true }, { 47, s = 1, ease = "back" } } },
+        stalk = { { 7, show = true, s = 0.6, ease = "snap" }, { 11, s = 1.3, ease = "back" }, { 40 }, { 43, s = 1, show = false } },
         grape = m.copies(GRAPES, grape), pineapple = m.squash(13), crest = m.wobble(13, 40, { r = 20 }),
       },
     },
