@@ -3,8 +3,9 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
+-- The stripes drop off one after another and lie in a heap round the hooves by the strike.
 local function slipping(n)
-  return { { 1 + n }, { 7 + n, y = 84 - n % 2 * 4, r = 90, ease = "bounce" }, { 34 + n },
+  return { { 1 + n // 2 }, { 5 + n // 2, x = (n - 3) * 6, y = 78 - n % 2 * 8, r = 90 + n % 2 * 16, ease = "bounce" }, { 34 + n },
            { 40 + n, rest = true, ease = "back" } }
 end
 
@@ -19,7 +20,7 @@ return object.define {
       play = {
         beast = m.shake(2, 10),
         stripe1 = slipping(1), stripe2 = slipping(2), stripe3 = slipping(3), stripe4 = slipping(4), stripe5 = slipping(5),
-        shorts = m.pop(9, 42),
+        shorts = m.pop(4, 42),
         neck = { { 16 }, { 22, r = 34 }, { 36 } }, leg = { { 20 }, { 24, r = -16 }, { 38 } },
         farLeg = { { 20 }, { 24, r = 22 }, { 38 } },
       },
@@ -30,7 +31,7 @@ return object.define {
       mood = "laugh",
       play = {
         keyboard = m.pop(4, 47),
-        face = { { 6, y = 50 }, { 44 } },
+        face = { { 6, x = -14, y = -80 }, { 44 } },
         hand = m.copies(2, function(n)
           return { m.pop(6, 46), m.at { x = 50 * n - 82, y = 8 }, m.sway(10, 44, { y = 9 }, 4, n / 2),
                    m.sway(10, 44, { x = 18 }, 17) }
