@@ -15,9 +15,9 @@ return object.define {
         mind = { m.sway(2, 14, { sx = 1.2, sy = 0.85 }, 4), m.hop(14, 22, 12), m.wobble(32, 48, { r = 20 }) },
         bulb = { m.show(13, 33), { { 13, s = 0.2 }, { 17, s = 1, ease = "back" }, { 24 }, { 31, s = 1.15 } },
                  m.shake(24, 33) },
-        crack = m.show(30, 33),
+        crack = m.show(29, 33),
         bubble = m.spray { from = 2, to = 12, count = 5, y = -70, spread = 40, speed = 2.5, size = 0.6, life = 10 },
-        shard = m.spray { from = 33, count = 10, y = -180, spread = 180, speed = 8, gravity = 0.9, spin = 25 },
+        shard = m.spray { from = 29, count = 10, y = -176, angle = 180, spread = 110, speed = 8, gravity = 0.9, spin = 25 },
       },
     },
     -- Off comes the jar and on goes the shower, and it is scrubbed until it spins.
@@ -42,7 +42,7 @@ return object.define {
     object.power {
       name = "Open mind", level = 80, strength = 92, volume = 67, sound = "EVIL BUZZ MOMENT", strike = 20, length = 68,
       play = {
-        jar = { { 5, r = -6 }, { 8, r = 0 }, { 14, r = -100, ease = "back" }, { 58 }, { 65, r = 0, ease = "bounce" } },
+        jar = { { 5, r = -6 }, { 8, r = 0 }, { 14, r = -52, ease = "back" }, { 58 }, { 65, r = 0, ease = "bounce" } },
         brine = { { 8 }, { 13, a = 0 }, { 61 }, { 66, a = 1 } },
         mind = { { { 13, sy = 0.8 }, { 21, y = -70, s = 1.8, sy = 1, ease = "back" }, { 32, x = 84, y = -50, r = 16 },
                    { 46, x = -60, y = -80, r = -16 }, { 53, x = 0, r = 0 }, { 60, rest = true } },
