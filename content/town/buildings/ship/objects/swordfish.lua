@@ -14,7 +14,7 @@ return object.define {
       play = {
         fish = { { 7, r = -34, x = -14 }, { 12, r = -20, x = -28 }, { 15, r = 32, x = 50, y = 56, ease = "in" }, { 20 },
                  { 28, r = -30, x = 6, y = 10 }, { 38 } },
-        hat = m.pop(3, 43), kebab = m.pop(13, 42), tail = m.sway(2, 42, { r = 18 }, 7), sword = m.wobble(16, 40, { r = 9 }, 4),
+        guard = m.pop(3, 43), kebab = m.pop(13, 42), mark = m.show(10, 38), tail = m.sway(2, 42, { r = 18 }, 7), sword = m.wobble(16, 40, { r = 9 }, 4),
         star = m.spray { from = 16, count = 4, x = 156, y = 86, spread = 120, speed = 6, size = 0.8 },
       },
     },
@@ -38,7 +38,7 @@ return object.define {
                  { 31, sx = -1, r = 0 }, { 46, x = -130, y = 40 }, { 51, sx = 1 }, { 60, rest = true } },
         skin = { { 4 }, { 9, sy = 1.3 }, { 13, y = -70, r = -40, s = 0.1, show = false, ease = "in" },
                  { 57, rest = true, s = 0.2, ease = "snap" }, { 63, s = 1, ease = "back" } },
-        bones = { m.show(9, 62), m.sway(16, 58, { skew = 14 }, 8) }, tail = m.sway(16, 58, { r = 26 }, 8),
+        mark = m.show(12, 58), bones = { m.show(9, 62), m.sway(16, 58, { skew = 14 }, 8) }, tail = m.sway(16, 58, { r = 26 }, 8),
         jaw = m.sway(16, 58, { r = 26, y = 4 }, 6),
       },
     },
