@@ -31,7 +31,7 @@ return object.define {
                 { 60, sx = 1, ease = "in" } },
         inside = m.show(3, 60), lining = m.show(16, 57), fiddle = m.wobble(60, 66, { sx = 1.08 }, 4),
         face = { { 10 }, { 17, y = -90, s = 0.9 }, { 55 }, { 62, rest = true } },
-        player = { cue.enter(15, 58, { s = 0.6 }), cue.hold(20, 48, { x = 44, y = 20, s = 1.2 }),
+        player = { cue.enter(15, 58, { s = 0.6 }), cue.hold(20, 48, { x = 54, y = 20, s = 1.2 }),
                    m.sway(22, 52, { r = 9 }, 16) },
         bowArm = m.sway(20, 54, { x = 16, r = 10 }, 5), skull = m.sway(20, 54, { r = 18 }, 10),
         note = m.spray { from = 15, to = 46, x = 60, y = -110, angle = 50, spread = 30, speed = 7 },
