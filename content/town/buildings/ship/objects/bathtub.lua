@@ -17,7 +17,7 @@ return object.define {
         fin = { { 2, show = true, x = 44, sy = 0.1, ease = "snap" }, { 6, sy = 1 }, { 14, x = -44 }, { 16, sx = -1 },
                 { 23, x = 30 }, { 25, sx = 1 },
                 { 28, x = 0, sy = 0.1, show = false } },
-        duck = { p.emerge(30, 48, { y = 30, s = 0.4 }), m.hop(30, 46, 34, 2), m.at { s = 1.05, x = -26 } },
+        duck = { p.emerge(27, 48, { y = 30, s = 0.4 }), m.hop(30, 46, 34, 2), m.at { s = 1.05, x = -26, y = -14 } },
         foam = m.sway(2, 50, { skew = 18, sy = 0.8 }, 9),
         bubble = m.spray { from = 30, count = 8, y = -84, spread = 80, speed = 6, life = 22 },
       },
