@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 -- The first drop comes down on the nut, the second where it was.
-local DROPS, FALLS = { 8, 24 }, { 78, 110 }
+local DROPS, FALLS = { 8, 24 }, { 64, 110 }
 
 local chain, ball = {}, {}
 for number, frame in ipairs(DROPS) do
