@@ -31,8 +31,8 @@ return object.define {
       play = {
         wings = { m.pop(4, 57), m.sway(4, 57, { sy = 0.6, r = 10 }, 3) }, legs = { m.pop(8, 54), m.sway(8, 54, { skew = 14 }, 9) },
         belly = { m.pop(6, 55), p.drift(26, 40, 46, { s = 1.4 }) },
-        spout = { p.hold(12, 48, { s = 1.4, r = 44 }), m.sway(26, 42, { sy = 1.15 }, 4) }, drop = m.pop(16, 46),
-        can = { { { 12, y = -50 }, { 20, x = -20, y = -66, r = 10 }, { 24, x = 100, y = -14, r = 8, s = 1.2, ease = "in" },
+        spout = { p.hold(12, 48, { s = 1.3, r = 58 }), m.sway(26, 42, { sy = 1.15 }, 4) }, drop = p.hold(16, 46, { s = 1.3 }),
+        can = { { { 12, y = -50 }, { 20, x = -20, y = -66, r = 10 }, { 24, x = 30, y = -4, r = 8, s = 1.2, ease = "in" },
                   { 42 }, { 50, x = 30, y = -50, r = -10 }, { 57, rest = true } },
                 m.shake(8, 54) },
       },
