@@ -17,6 +17,7 @@ return object.define {
                   { 14, x = 10, y = -54, r = 0, ease = "in" }, { 16, x = -2, y = -10, r = -40 },
                   { 21, x = -10, y = 40, r = -80 }, { 54 } } },
         splat = { m.pop(16, 52), { { 22 }, { 50, y = 14, sy = 1.2 } } },
+        shove = { m.show(14, 26), { { 14, x = 40 }, { 16, x = 0, ease = "out" }, { 21 }, { 26, x = 60, ease = "in" } } },
         tin = { m.show(16, 42), { { 16, s = 1.15 }, { 19, s = 1, ease = "back" }, { 30, y = 6 },
                                   { 42, x = -10, y = 70, r = -50, ease = "in" } } },
         tragedy = cue.hold(16, 44, { r = 20, x = 34, s = 1.25 }),
