@@ -34,7 +34,7 @@ return object.define {
       play = {
         fleece = m.pop(5, 64), glare = m.show(6, 62), ropes = m.hide(6, 63),
         cart = { { 5 }, { 12, x = -20, sy = 0.35, skew = 30, ease = "bounce" }, { 58 }, { 66, rest = true, ease = "back" } },
-        log = { { { 4 }, { 9, s = 1.35, y = -22, ease = "back" }, { 20, x = -40, r = 6 }, { 24, x = 40, ease = "in" },
+        log = { { { 4 }, { 9, s = 1.35, y = -28, ease = "back" }, { 20, x = -40, r = 6 }, { 24, x = 40, ease = "in" },
                   { 31, x = 10 },
                   { 32, sx = -1, r = -6, ease = "snap" }, { 36, x = 30 }, { 44, x = -130, ease = "in" }, { 51, x = -100 },
                   { 52, sx = 1, r = 0, ease = "snap" }, { 59, x = 0 }, { 65, rest = true } },
