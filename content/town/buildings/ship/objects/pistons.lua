@@ -7,9 +7,9 @@ local p = require "town.buildings.ship.poses"
 --- A piston's pose when it is `out` of its cylinder; `side` is -1 to port and 1 to starboard.
 local function stroke(side, out) return { x = 0.6 * side * out, y = -0.8 * out } end
 
---- Comes round to the level at frame `at`, and goes up in triumph at the end.
-local function swing(side, at)
-  return { { at - 4, r = -16 * side }, { at, r = 30 * side, s = 1.0, ease = "in" }, { at + 4 }, { at + 9, rest = true },
+--- Comes round by `reach` degrees at frame `at`, and goes up in triumph at the end.
+local function swing(side, at, reach)
+  return { { at - 4, r = -16 * side }, { at, r = reach * side, s = 1.0, ease = "in" }, { at + 4 }, { at + 9, rest = true },
            { 39 }, { 43, r = -16 * side, ease = "back" }, { 52 } }
 end
 
@@ -36,12 +36,13 @@ return object.define {
       name = "Old one-two", level = 50, strength = 71, volume = 59, sound = "SANDBAG HIT", strike = 18, length = 60,
       play = {
         all = { p.drift(2, 7, 52, { y = -44 }), m.hop(7, 17, 10, 2), m.hop(40, 52, 12, 2),
-                { { 15 }, { 18, x = -10, ease = "in" }, { 26 }, { 29, x = 10, ease = "in" }, { 38, x = 0 } } },
+                { { 15 }, { 18, x = 6, ease = "in" }, { 26 }, { 29, x = 10, ease = "in" }, { 38, x = 0 } } },
         legs = { p.pair, p.emerge(5, 53, { sy = 0.2 }), m.sway(7, 52, { sx = 1.14 }, 6) },
         portGlove = m.pop(4, 56), starboardGlove = m.pop(6, 56), flywheel = m.spin(2, 56, 3), belt = m.pop(40, 56),
-        port = swing(-1, 18), starboard = swing(1, 29),
-        portRam = p.hold(17, 22, stroke(-1, 34), stroke(-1, -14)), starboardRam = p.hold(28, 33, stroke(1, 34), stroke(1, -14)),
-        star = { copies = { m.spray { from = 17, count = 5, x = -190, y = -190, spread = 180 },
+        -- The left is thrown high, over the oil can on its shelf.
+        port = swing(-1, 18, 14), starboard = swing(1, 29, 30),
+        portRam = p.hold(17, 22, stroke(-1, 24), stroke(-1, -14)), starboardRam = p.hold(28, 33, stroke(1, 34), stroke(1, -14)),
+        star = { copies = { m.spray { from = 17, count = 5, x = -150, y = -216, spread = 180 },
                             m.spray { from = 28, count = 5, x = 190, y = -190, spread = 180 } } },
       },
     },
