@@ -29,11 +29,11 @@ return object.define {
     object.power {
       name = "Night owl", level = 50, strength = 71, volume = 57, sound = "BIG BIRD", strike = 22, length = 62,
       play = {
-        stare = m.show(6, 56), owl = cue.enter(10, 58, { s = 0.3 }), handle = m.hide(12, 54),
+        stare = m.show(6, 56), owl = cue.enter(10, 58, { s = 0.3 }), handle = cue.hold(12, 54, { r = 150, x = -8, y = 24 }),
         wingLeft = { cue.enter(13, 56, { s = 0.2 }), m.sway(15, 54, { r = 34 }, 7) },
         wingRight = { cue.enter(13, 56, { s = 0.2 }), m.sway(15, 54, { r = -34 }, 7) },
-        pair = { { 8 }, { 15, y = -40, r = 10 }, { 22, x = -30, y = 70, r = -8, s = 0.85, ease = "in" },
-                 { 31, x = -44, y = 56, r = 8 }, { 41, x = -22, y = 44, r = -6 },
+        pair = { { 8 }, { 15, y = -40, r = 10 }, { 22, x = -24, y = 30, r = -8, s = 0.85, ease = "in" },
+                 { 31, x = -44, y = 60, r = 8 }, { 41, x = -22, y = 44, r = -6 },
                  { 50, x = 0, y = 16, r = 0, s = 0.9 }, { 58, rest = true } },
       },
     },
