@@ -18,16 +18,18 @@ return object.define {
       name = "Spilt milk", level = 5, strength = 38, volume = 29, sound = "WATER DRIP", strike = 14, length = 50,
       mood = "sad",
       play = {
-        flask = { { 7, r = 14, sy = 0.85 }, { 11, r = -64, y = -34, sy = 1.1, ease = "out" }, { 36, r = -80 },
+        -- It falls flat on its side along the shelf, and the milk gushes from its teat into a puddle that runs to
+        -- the shelf's edge, well below the stork's feet.
+        flask = { { 7, r = 14, sy = 0.85 }, { 11, x = 50, r = -90, y = -25, sy = 1, ease = "bounce" }, { 36 },
                   { 46, rest = true, ease = "bounce" } },
         teat = m.sway(11, 38, { sy = 1.6, skew = 20 }, 4), milk = { { 11 }, { 36, sy = 0.15 }, { 42 } },
         stream = { m.pop(11, 36), m.wave({ skew = 6 }, 5) },
-        puddle = { m.pop(12, 46), { { 12, sx = 0.2 }, { 17, sx = 1, ease = "out" }, { 36, sx = 1.25 } } },
-        splash = m.spray { from = 10, to = 34, count = 16, x = -108, y = -72, angle = -60, spread = 28, speed = 7,
-                           gravity = 1.3, aim = true, life = 15 },
-        -- Tears spring from its face in two arcs: it is crying over it.
-        tear = m.spray { from = 8, to = 40, count = 14, x = -38, y = -60, spread = 60, speed = 9, gravity = 1, aim = true,
-                         life = 12, size = 0.9 },
+        puddle = { m.pop(12, 46), m.at { x = 44 }, { { 12, sx = 0.2 }, { 17, sx = 0.8, ease = "out" }, { 36, sx = 0.95 } } },
+        splash = m.spray { from = 11, to = 34, count = 14, x = -82, y = -6, angle = -30, spread = 40, speed = 6,
+                           gravity = 1.3, aim = true, life = 10 },
+        -- Big tears spring from its face in two arcs: it is crying over it.
+        tear = m.spray { from = 8, to = 40, count = 12, x = 14, y = -44, spread = 40, speed = 9, gravity = 1.1, aim = true,
+                         life = 12, size = 1.2 },
       },
     },
     -- It goes back to being a cow.
