@@ -18,6 +18,8 @@ return object.define {
         jaw = cue.beat(13, 39, { y = 12 }, 4),
         tongue = m.pop(14, 40), wink = m.show(14, 38), armRight = cue.hold(14, 38, { r = -85, s = 1.2 }), armLeft = cue.hold(10, 38, { r = 135 }),
         boater = cue.hold(12, 38, { x = -24, y = -12, r = -40 }), legs = m.sway(12, 44, { skew = 22 }, 9),
+        spit = m.spray { from = 13, to = 30, count = 10, x = -14, y = -60, angle = -75, spread = 35, speed = 9, gravity = 0.8,
+                         aim = true, size = 1.2 },
       },
     },
     -- His head shoots up on lazy tongs and comes round for a look.
@@ -40,6 +42,7 @@ return object.define {
       play = {
         doll = { m.shake(3, 15, 3), cue.hold(16, 50, { y = -36 }) }, jaw = cue.beat(14, 54, { y = 20 }, 4),
         head = { cue.hold(16, 50, { y = -46, s = 1.45 }), m.sway(20, 50, { r = 20 }, 10) }, boater = m.spin(18, 50, 2),
+        wink = m.show(16, 50),
         armLeft = { cue.hold(16, 50, { x = -54, y = -30 }), m.spin(16, 54, 3) },
         armRight = { cue.hold(16, 50, { x = 54, y = -30 }), m.spin(16, 54, -3) },
         legs = { cue.hold(16, 50, { y = 40 }), m.sway(18, 52, { r = 40 }, 8) },
