@@ -15,7 +15,7 @@ return object.define {
       name = "Grub's up", level = 0, strength = 34, volume = 34, sound = "LAMP CLANK", strike = 13, length = 50, mood = "laugh",
       play = {
         ladle = { { 10, r = 100 }, { 13, r = -22, ease = "in" }, { 30, r = 0, ease = "elastic" } },
-        frypan = m.wobble(13, 44, { r = -12, sx = 1.2 }, 4),
+        clang = m.pop(12, 21), frypan = m.wobble(13, 44, { r = -12, sx = 1.2 }, 4),
         saucepan = { { 13 }, { 20, r = -100, ease = "out" }, { 40, r = 0, ease = "bounce" } },
         egg = m.copies(2, function(number)
           return { m.pop(11, 46),
