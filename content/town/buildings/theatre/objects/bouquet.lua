@@ -13,19 +13,19 @@ return object.define {
   id = 93,
   name = "First-night roses",
   powers = {
-    -- One after another they lose every petal, and are bald skulls underneath.
+    -- One after another they lose every petal, and are bald pates underneath, each with its last petal combed over.
     object.power {
       name = "Loves me not", level = 10, strength = 41, volume = 25, sound = "WHISTLE DIP", strike = 13, length = 52,
       mood = "sly",
       play = {
         flowers = { { 5, sy = 0.85 }, { 10, s = 1.2, sy = 1, ease = "back" }, { 44 } },
-        bloomLeft = plucked(8), bloomRight = plucked(12), bloomTop = plucked(17),
-        baldLeft = m.pop(8, 48), baldRight = m.pop(12, 48), baldTop = m.pop(17, 48),
-        roseLeft = { cue.hold(8, 42, { r = -8 }), m.shake(9, 44) }, roseRight = { cue.hold(12, 42, { r = 14 }), m.shake(13, 44) },
+        bloomLeft = plucked(5), bloomRight = plucked(7), bloomTop = plucked(17),
+        baldLeft = m.pop(5, 48), baldRight = m.pop(7, 48), baldTop = m.pop(17, 48),
+        roseLeft = { cue.hold(5, 42, { r = -14 }), m.shake(6, 44) }, roseRight = { cue.hold(7, 42, { r = 16 }), m.shake(8, 44) },
         roseTop = m.wobble(17, 46, { r = 16 }),
         petal = m.copies(3, function(number)
-          return m.spray { from = ({ 8, 12, 17 })[number], count = 6, x = ({ -60, 60, 0 })[number], y = -140, spread = 120, speed = 7,
-                           gravity = 0.8, life = 20, spin = 14, floor = -6, size = 1.2, seed = number }
+          return m.spray { from = ({ 5, 7, 17 })[number], count = 6, x = ({ -34, 34, 0 })[number], y = ({ -124, -122, -146 })[number], spread = 150,
+                           speed = 6, gravity = 0.45, life = 26, spin = 12, floor = -6, size = 1.05, seed = number }
         end),
       },
     },
@@ -37,11 +37,11 @@ return object.define {
         flowers = { { 13, s = 0.1, y = 10 }, { 50 }, { 57, rest = true, ease = "back" } },
         all = { { 20 }, { 23, x = -26, ease = "out" }, { 26 }, { 29, x = -52, ease = "out" }, { 33 }, { 36, x = -26, ease = "out" },
                 { 38 }, { 41, x = 0, ease = "out" } },
-        dancer = { cue.enter(16, 54, { s = 0.1 }),
+        dancer = { cue.enter(11, 54, { s = 0.1 }),
                    { { 20 }, { 23, r = -10 }, { 31 }, { 32, sx = -1, r = 10, ease = "snap" }, { 39 }, { 43, r = -34, ease = "back" },
                      { 48 }, { 54, r = 0 } } },
         skirt = m.wave({ r = 12 }, 6), arms = m.wave({ r = 8 }, 12), bloom = m.wave({ r = 5 }, 12), kicks = m.wave({ r = 22 }, 4),
-        admirer = m.at { s = 1.3 },
+        admirer = m.at { s = 1.24 },
         petal = m.spray { from = 17, count = 9, y = -80, speed = 13, gravity = 0.9, life = 20, spin = 20 },
       },
     },
