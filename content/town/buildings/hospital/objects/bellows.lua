@@ -40,13 +40,13 @@ return object.define {
       name = "Trunk call", level = 75, strength = 88, volume = 83, sound = "TUBA BLAST", strike = 20, length = 62,
       play = {
         -- It rears towards its raised trunk, away from the bandages beside it, and its far ear lies back.
-        all = { { 14, sy = 0.85, sx = 1.15 }, { 21, sy = 1.3, sx = 1.3, r = -8, ease = "back" }, { 30, r = 4 },
+        all = { { 14, sy = 0.85, sx = 1.15 }, { 21, sy = 1.3, sx = 1.3, r = -8, y = -8, ease = "back" }, { 30, r = 4 },
                 { 38, r = -8 }, { 48, r = 0 }, { 57, rest = true } },
         hose = { { 8 }, { 14, morph = 1 }, { 20, morph = 2 }, { 46 }, { 52, morph = 1 }, { 58, morph = 0 } },
         mask = { { { 8 }, { 14, x = -18, y = -40 }, { 20, x = -32, y = -80, r = 10, s = 1.4 }, { 46 },
                    { 52, x = -18, y = -40, r = 0, s = 1 }, { 58, rest = true } },
                  m.sway(20, 44, { sx = 1.25 }, 3) },
-        lung = { { 14, sy = 0.3 }, { 52 } },
+        lung = m.sway(12, 54, { sy = 0.72 }, 8, 0.5),
         ["left-ear"] = { m.pop(10, 55), m.at { y = 50, x = -8 }, m.sway(14, 52, { sx = 0.7 }, 7) },
         ["right-ear"] = { m.pop(10, 55), m.at { y = 50, x = 2, sx = 0.5 }, m.sway(14, 52, { sx = 0.85 }, 7) },
         tusks = m.pop(16, 55), note = m.spray { from = 12, to = 40, count = 7, x = -80, y = -250, angle = -30, spread = 35, speed = 6, life = 16, spin = 4, size = 1.4 },
