@@ -6,10 +6,10 @@ local p = require "town.buildings.ship.poses"
 
 --- Each pea jumps in its turn, bobs in the gravy and is hauled back aboard.
 local function overboard(number)
-  local jump, x = 3 + 3 * number, ({ -80, 74, -34 })[number]
+  local jump, x = 3 + 3 * number, ({ -96, 84, -40 })[number]
   return {
     m.show(jump, 45), m.sway(jump + 10, 40, { y = 3, r = 14 }, 8, number / 3),
-    { { 1, x = -10, y = -74, s = 0.5 }, { jump }, { jump + 5, x = x / 2, y = -140, s = 1.3, ease = "out" },
+    { { 1, x = -10, y = -74, s = 0.5 }, { jump }, { jump + 5, x = x / 2, y = -100, s = 1.3, ease = "out" },
       { jump + 11, x = x, y = -8, s = 1, ease = "in" }, { 39 }, { 43, x = x / 2, y = -110 }, { 46, x = -10, y = -74, s = 0.5 } },
   }
 end
@@ -29,7 +29,7 @@ return object.define {
     object.power {
       name = "Abandon ship", level = 0, strength = 30, volume = 18, sound = "PLOP WOBBLE", strike = 11, length = 48, mood = "gape",
       play = {
-        boat = { { 7, r = 14 }, { 12, r = -34, y = -6, ease = "in" }, { 36, r = -50, y = -10 },
+        boat = { { 7, r = 14 }, { 12, r = -34, y = 4, ease = "in" }, { 36, r = -44, y = 10 },
                  { 44, rest = true, ease = "back" } },
         cargo = m.hide(6, 45), spill = p.emerge(8, 40, { sx = 0.2, sy = 0.5 }), pea = m.copies(3, overboard),
         ladle = m.sway(12, 42, { r = 14 }, 8), surrender = m.pop(8, 43),
