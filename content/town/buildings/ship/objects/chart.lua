@@ -12,10 +12,10 @@ return object.define {
     object.power {
       name = "Dig here", level = 10, strength = 41, volume = 37, sound = "COINS BOUNCE", strike = 18, length = 54, mood = "laugh",
       play = {
-        cross = { m.spin(2, 12, 1), p.drift(2, 8, 9, { s = 1.4 }), m.hide(11, 48) }, pit = m.pop(9, 50),
+        cross = { m.spin(2, 12, 1), p.drift(2, 8, 9, { s = 1.4 }), m.hide(11, 48) },
         face = p.drift(4, 10, 44, { x = -24 }),
-        digger = { p.emerge(12, 44, { s = 0.1 }), m.sway(12, 44, { r = -30 }, 11) },
-        coin = m.spray { from = 14, to = 36, count = 14, x = 30, y = -50, angle = 30, spread = 50, speed = 10, gravity = 1.3,
+        digger = { p.emerge(12, 44, { s = 0.1 }), m.at { s = 1.15 }, m.sway(12, 44, { r = -20 }, 11) },
+        coin = m.spray { from = 14, to = 36, count = 14, x = 48, y = -36, angle = 50, spread = 50, speed = 10, gravity = 1.3,
                          life = 17 },
       },
     },
