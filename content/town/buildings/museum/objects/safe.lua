@@ -49,7 +49,7 @@ return object.define {
                  { 24, x = 0, y = 6, ease = "in" }, { 26, sx = 1.2, sy = 0.75 }, { 30, sx = 1, sy = 1 },
                  { 31, show = false }, { 51, show = true, x = 20, sx = 1.2, sy = 0.3, ease = "snap" },
                  { 58, x = 130, y = 40, r = 150, ease = "out" }, { 63, show = false } },
-        coin = m.spray { from = 26, to = 30, count = 8, y = -10, spread = 70, speed = 9, gravity = 1.2, spin = 20, life = 16 },
+        coin = m.spray { from = 24, to = 30, count = 8, y = -10, spread = 70, speed = 9, gravity = 1.2, spin = 20, life = 16 },
         puff = m.spray { from = 52, count = 4, x = 30, y = -80, angle = 70, spread = 30, life = 12 },
       },
     },
