@@ -31,7 +31,7 @@ return object.define {
         puff = m.spray { from = 13, to = 34, count = 6, y = -156, spread = 40, speed = 4, size = 0.6 },
       },
     },
-    -- The three flames run together into a very old one, who shakes her stick at the young.
+    -- The three flames run together into a very old one, who shakes her stick at a young one.
     object.power {
       name = "Old flame", level = 34, strength = 61, volume = 45, sound = "FIRE BOIL", strike = 18, length = 60,
       play = {
@@ -41,7 +41,9 @@ return object.define {
         granny = { cue.enter(17, 54, { s = 0.1 }), m.at { y = 12 }, cue.hold(28, 42, { r = 16 }), m.wave({ skew = 3 }, 5) },
         cane = cue.beat(22, 50, { r = 38 }, 7), scold = cue.beat(20, 50, { sy = 0.3 }, 4),
         bun = m.wave({ skew = 14, sy = 1.15 }, 5), grannyHead = m.wave({ r = 5 }, 7),
-        flame = m.spray { from = 22, to = 42, count = 7, x = 70, y = -220, angle = 100, spread = 30, speed = 10, gravity = 0.6 },
+        -- The young one she scolds: a little flame hopping about on the floor under her stick
+        impLegs = m.wave({ sx = 1.5, sy = 0.8 }, 5),
+        imp = { m.pop(12, 52), m.hop(12, 52, 18, 6), m.wave({ skew = 10 }, 6), m.at { x = 66, s = 1.15 } },
       },
     },
   },
