@@ -17,6 +17,7 @@ return object.define {
         west = { p.hold(14, 40, { x = -62, s = 1.35 }), m.sway(16, 40, { r = 12 }, 12) },
         east = { p.hold(15, 38, { x = 50, y = -44, s = 1.35 }), m.sway(16, 38, { r = -12 }, 12) },
         isle = p.hold(14, 36, { x = 30, y = 66, s = 1.4 }), gaps = m.show(13, 42),
+        westTrail = m.show(14, 24), eastTrail = m.show(15, 24), isleTrail = m.show(14, 22),
       },
     },
     -- The world is the shell of a snapping turtle.
