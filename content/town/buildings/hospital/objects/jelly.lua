@@ -49,8 +49,9 @@ return object.define {
         patient = m.sway(20, 58, { r = 20, y = 4 }, 18), mouth = m.sway(36, 54, { sy = 0.4 }, 5),
         face = { { 15, y = 14 }, { 18 }, { 20, x = -14, y = -90, s = 1.05, ease = "back" }, { 53 }, { 59, rest = true } },
         plate = { { 15 }, { 20, x = -8, sx = 1.5, ease = "back" }, { 56 }, { 63, rest = true, ease = "out" } },
-        spoon = { { 18 }, { 28, x = -80, y = -150, r = 180, z = 1 }, { 36, x = 34, y = -104, r = 400, s = 0.6 },
-                  { 37, s = 0 }, { 56, x = 0, y = 0, r = 360 }, { 61, s = 1, z = 0 }, { 64 } },
+        -- A serving spoon's worth, at its open mouth at the strike, and then down it goes.
+        spoon = { { 16 }, { 20, x = -85, y = -100, r = 130, s = 2, z = 1, ease = "out" }, { 30 }, { 36, y = -128, s = 0 },
+                  { 56, x = 0, y = 0, r = 0 }, { 61, s = 1, z = 0 }, { 64 } },
         blob = m.spray { from = 55, count = 7, y = -20, spread = 80, speed = 9, gravity = 1.2, life = 8 },
       },
     },
