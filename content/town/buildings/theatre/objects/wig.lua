@@ -38,7 +38,7 @@ return object.define {
         hive = { { { 8, y = -20, s = 1.2 }, { 52 } }, m.spin(2, 11, 1, "in"), m.hide(11, 53) },
         queenWings = m.wave({ sy = 1.5 }, 3),
         queen = { m.pop(10, 56), { { 12, y = -20, s = 0.8 }, { 24, x = -30, y = -46, r = 30, s = 0.85 },
-                                   { 28, x = -14, y = 14, r = 70, ease = "in" },
+                                   { 28, x = -4, y = -4, r = -4, s = 0.78, ease = "in" },
                                    { 38, x = -10, y = -40, r = -10 }, { 42, x = -24, y = 30, r = 60, ease = "in" },
                                    { 53, rest = true }, { 62 } } },
         block = cue.hold(27, 46, { sy = 0.8, r = -10 }),
