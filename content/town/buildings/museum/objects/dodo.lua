@@ -32,8 +32,10 @@ return object.define {
                     { 48, x = -50 }, { 49, sx = 1, ease = "snap" }, { 56, x = 0, y = 0, s = 1 } } },
         drumstick = m.sway(26, 58, { r = 44 }, 6), drumstick2 = m.sway(26, 58, { r = -44 }, 6),
         stump = m.wave({ r = 40 }, 3), baldHead = m.wave({ r = 14 }, 8),
+        -- flapped off in a burst, up and away from the left wall, so that they fly clear round the roast by the strike
         feather = { m.at { z = -1 },
-                    m.spray { from = 17, count = 14, y = -110, spread = 180, speed = 10, gravity = 0.25, spin = 14, life = 24 } },
+                    m.spray { from = 7, to = 12, count = 10, y = -100, angle = 40, spread = 70, speed = 11, gravity = 0.3,
+                              spin = 14, life = 24, size = 1.6 } },
         puff = m.spray { from = 56, count = 7, y = -70, spread = 180, speed = 5, life = 9, size = 1.4 },
       },
     },
