@@ -14,8 +14,8 @@ return object.define {
       play = {
         head = { { 8, y = 72, x = -8, ease = "in" }, { 11 }, { 15, rest = true, s = 1.15, ease = "back" }, { 38 }, { 44, s = 1 } },
         stick = { { 8, sy = 0.4, y = 32, x = -4, ease = "in" }, { 11 }, { 15, rest = true, ease = "back" } },
-        mop = m.sway(14, 42, { r = -24 }, 14), bucket = m.squash(14, 0.12), suds = p.hold(9, 36, { sy = 1.4 }),
-        locks = { m.hide(14, 38), m.wobble(39, 53, { skew = 24 }) }, whirl = { m.show(14, 38), m.spin(14, 38, 3, "linear") }, swish = m.show(13, 36),
+        mop = { m.sway(14, 42, { r = -16 }, 14), p.hold(13, 36, { y = -24 }) }, bucket = m.squash(14, 0.12), suds = p.hold(9, 36, { sy = 1.4 }),
+        locks = { m.hide(14, 38), m.wobble(39, 53, { skew = 24 }) }, whirl = { m.show(14, 38), m.sway(14, 38, { sx = 0.86 }, 4) }, swish = m.show(13, 36),
         drop = m.spray { from = 8, to = 34, count = 28, x = 15, y = -156, spread = 150, speed = 13, gravity = 0.9, aim = true,
                          size = 1.3 },
         warning = m.pop(30, 52),
