@@ -18,8 +18,9 @@ return object.define {
       mood = "laugh",
       play = {
         all = { { 8 }, { 15, r = 4, ease = "out" }, { 21, r = -3 }, { 27, r = 2 }, { 33, r = -1 }, { 40, rest = true } },
-        tutu = { cue.enter(12, 42, { sx = 0.3, sy = 0.5 }), cue.beat(15, 39, { sx = 0.8 }, 3) }, pointe = m.pop(12, 42),
-        branches = { { 10, sx = 0.7 }, { 15, sx = -1.12, sy = 0.7, r = -14 }, { 18, sx = 1.12, sy = 0.8 }, { 21, sx = -1.12 },
+        tutu = { cue.enter(9, 42, { sx = 0.3, sy = 0.5 }), cue.beat(15, 39, { sx = 0.85 }, 3) }, pointe = m.pop(10, 42),
+        whirl = { m.show(12, 40), m.wave({ skew = 6 }, 3) },
+        branches = { { 10, sx = 0.7 }, { 15, sx = -0.9, sy = 0.85 }, { 18, sx = 1.12, sy = 0.8 }, { 21, sx = -1.12 },
                      { 26, sx = 1.12 }, { 31, sx = -1.05, sy = 1 }, { 38, sx = 1, r = 0 } },
         lamp = cue.hold(15, 38, { y = -8, sy = 1.06 }, { sy = 0.9 }), prisms = m.hide(13, 44),
         dart = m.spray { from = 12, to = 30, count = 14, y = 160, angle = 180, spread = 95, speed = 11, gravity = 0.7,
