@@ -28,12 +28,13 @@ return object.define {
         pudding = { { 10, sy = 0.5, sx = 1.3 }, { 14, s = 0.1 }, { 46 }, { 53, rest = true, ease = "back" } },
         -- Drawn a little narrower and left of the table's middle, clear of the ward's wall on its right.
         plate = { { 10 }, { 14, x = -8, sx = 1.6, ease = "back" }, { 46 }, { 53, rest = true, ease = "out" } },
-        spoon = m.hide(12, 48),
+        -- The spoon is still there, propped against the castle's keep.
+        spoon = { { 10 }, { 14, x = -44, s = 1.3, ease = "back" }, { 46 }, { 53, rest = true } },
         castle = { m.pop(11, 50), m.at { x = -8, sx = 0.85 }, m.sway(16, 48, { sy = 1.12, sx = 0.95, skew = 4 }, 8) },
         face = { { 11 }, { 16, x = -8, y = -18 }, { 46 } },
         prune = m.copies(3, function(n)
           local from = 8 + 2 * n
-          return { m.pop(from, from + 29), m.at { x = 38 * (n - 2) - 8, y = -84 }, m.hop(from, from + 30, 74, 2),
+          return { m.pop(from, from + 29), m.at { x = 38 * (n - 2) + 6, y = -84 }, m.hop(from, from + 30, 74, 2),
                    m.spin(from + 15, from + 28, n % 2 * 2 - 1) }
         end),
       },
