@@ -17,7 +17,7 @@ return object.define {
         crank = m.spin(2, 13, 2),
         keys = m.sway(2, 13, { y = 3 }, 3),
         till = m.squash(13, 0.12),
-        flag = m.pop(13, 42),
+        flag = m.pop(8, 42),
         drawer = { { 12 }, { 15, x = -44, ease = "back" }, { 40 }, { 43, x = 0, ease = "in" } },
         bill = { { 12, show = true }, { 19, morph = 1, ease = "out" }, { 26, morph = 2 }, { 33, morph = 1 }, { 37 },
                  { 44, morph = 0, show = false } },
