@@ -47,15 +47,15 @@ return object.define {
         needle = p.drift(4, 46, 56, { r = 150 }),
         hose = m.hide(5, 61), straw = m.show(5, 61),
         diver = { m.show(5, 57), p.gulps(function(share) return { s = 1 - 0.12 * share, y = -8 * share } end,
-                                         { 50, sx = 0.88, sy = 1.06, y = -14, ease = "back" }, { 52 },
+                                         { 50, sx = 0.88, sy = 1.06, y = -20, ease = "back" }, { 52 },
                                          { 57, s = 0.1, y = -10, ease = "in" }) },
         lump = m.copies(#p.GULPS + 1, function(number)
           local swallowed = p.GULPS[number] or 56
           local size = number <= #p.GULPS and 0.7 or 1.2
           return { m.show(math.max(swallowed - 11, 6), swallowed),
-                   { { 1, x = 14, y = 55, s = 0.4 * size }, { swallowed - 11 }, { swallowed - 9, x = 12, y = 14, s = size, ease = "linear" },
-                     { swallowed - 7, x = 0, y = 0, ease = "linear" }, { swallowed - 5, x = -14, y = 10, ease = "linear" },
-                     { swallowed - 3, x = -18, y = 38, ease = "linear" }, { swallowed - 1, x = -24, y = 70, ease = "linear" },
+                   { { 1, x = 6, y = 10, s = 0.4 * size }, { swallowed - 11 }, { swallowed - 9, x = 6, y = -12, s = size, ease = "linear" },
+                     { swallowed - 7, x = -6, y = -40, ease = "linear" }, { swallowed - 5, x = -20, y = -26, ease = "linear" },
+                     { swallowed - 3, x = -22, y = 12, ease = "linear" }, { swallowed - 1, x = -24, y = 52, ease = "linear" },
                      { swallowed, x = -40, y = 82, s = 0.5 * size, ease = "linear" } } }
         end),
         puff = m.spray { from = 57, to = 62, count = 6, x = 56, y = -30, angle = 60, spread = 40, speed = 5, life = 10, size = 1.2 },
