@@ -39,16 +39,19 @@ return object.define {
     object.power {
       name = "Last breath", level = 58, strength = 90, volume = 84, sound = "ORGAN BLAST", strike = 46, length = 70,
       play = withPipes({
-        hose = cue.enter(4, 48, { s = 0.3, r = -50 }),
+        hose = cue.enter(4, 43, { s = 0.3, r = -50 }),
         funnel = { { 12 }, { 18, s = 1.35 }, { 26 }, { 30, s = 0.8 }, { 36, s = 1 } },
         lump = { m.show(29, 39), { { 29, x = 144, y = -244 }, { 32, x = 100, y = -286, ease = "linear" },
                                    { 35, x = 40, y = -264, ease = "linear" },
                                    { 39, x = 2, y = -160, ease = "linear" }, { 70 } } },
         organ = { { 38 }, { 44, sx = 1.3, sy = 0.85 }, { 47, sx = 0.9, sy = 1.15 }, { 66, rest = true, ease = "elastic" } },
         keysTop = cue.beat(44, 62, { y = -12 }, 4), keysLow = cue.beat(44, 62, { y = 20 }, 4),
-        note = m.spray { from = 40, count = 12, y = -240, spread = 110, speed = 10, life = 24, size = 1.7, spin = 5 },
+        note = m.spray { from = 40, count = 12, y = -230, spread = 110, speed = 10, life = 24, size = 1.7, spin = 5 },
+        chord = { m.show(43, 62), { { 43, y = -226, s = 0.4 }, { 46, x = -52, y = -284, s = 1.25, ease = "out" },
+                                    { 58, x = -60, y = -290, r = 12, s = 1.25 }, { 62, x = -40, y = -300, s = 0.3, ease = "in" } },
+                  m.sway(46, 62, { r = 10 }, 8), m.at { z = 2 } },
       }, function(number) return { cue.hold(46, 58, { sy = 1.35, r = (number - 4) * 6 }), m.shake(40, 60),
-                                   number == 4 and m.hide(6, 45) or nil } end),
+                                   number == 4 and m.hide(6, 42) or nil } end),
     },
   },
 }
