@@ -12,9 +12,10 @@ return object.define {
     object.power {
       name = "Brolly good", level = 0, strength = 29, volume = 17, sound = "FABRIC FLAP", strike = 13, length = 52, mood = "sly",
       play = {
-        umbrella = { { { 2 }, { 9, x = -34, y = -110, r = 180, s = 1.15 }, { 11 }, { 16, x = -40, y = -150, r = 145 }, { 40 },
+        umbrella = { { { 2 }, { 9, x = -34, y = -110, r = 180, s = 1.15 }, { 11 }, { 16, x = -44, y = -132, r = 165 }, { 40 },
                        { 51, rest = true } }, m.sway(16, 44, { r = 8 }, 5) },
         furled = m.hide(9, 43),
+        gust = { m.show(10, 42), { { 10, x = 24 }, { 14, x = 0, ease = "out" }, { 42, x = -24 } }, m.wave({ skew = -5 }, 4) },
         canopy = { cue.enter(8, 46, { sx = 0.15 }), { { 10 }, { 13, morph = 1, ease = "out" }, { 52 } } },
         coat = { cue.hold(10, 40, { r = 34 }), m.sway(14, 44, { skew = 12 }, 4) }, stand = cue.hold(10, 40, { r = -7, y = -5 }),
         topper = { m.hop(11, 44, 56), m.spin(11, 44, -2) },
