@@ -14,8 +14,10 @@ return object.define {
       play = {
         sheet = { { 7, sy = 0.08, ease = "in" }, { 11 }, { 17, sy = 1.15, sx = 1.15, ease = "back" }, { 42 },
                   { 45, sy = 0.08, sx = 1 }, { 51, sy = 1, ease = "back" } },
-        letters = m.hide(8, 45),
-        blot = m.pop(12, 47), ["blot-face"] = { m.pop(15, 47), m.shake(20, 42, 1) },
+        -- The blot takes the place of the big letters only, so that the small rows under it still say eye chart.
+        ["big-letters"] = m.hide(8, 45),
+        blot = { m.pop(12, 47), m.at { s = 0.6, y = -27 } },
+        ["blot-face"] = { m.pop(15, 47), m.at { s = 0.6, y = -27 }, m.shake(20, 42, 1) },
       },
     },
     -- The letters fall off, and the chart tests you.
