@@ -5,7 +5,7 @@ local object = require "lib.object"
 
 --- Three arms, evenly spaced, that whirl round the body.
 local function whirling(offset)
-  return m.copies(3, function(n) return { m.pop(12 + n, 52), m.at { r = 120 * n + offset, s = 0.9, y = -24 }, m.spin(12, 56, 3) } end)
+  return m.copies(3, function(n) return { m.pop(7 + n, 52), m.at { r = 120 * n + offset, s = 0.9, y = -24 }, m.spin(10, 56, 3) } end)
 end
 
 return object.define {
@@ -29,15 +29,15 @@ return object.define {
         puff = m.spray { from = 13, to = 32, x = -20, y = -170, spread = 30, speed = 5, size = 0.9 },
       },
     },
-    -- He dusts and carves for a hundred guests at once.
+    -- He dusts and serves tea for a hundred guests at once.
     object.power {
       name = "Overwound", level = 55, strength = 90, volume = 100, sound = "CARTOON SPIN", strike = 14, length = 60,
-      mood = "dizzy",
+      mood = "laugh",
       play = {
         key = m.sway(2, 50, { sy = 0, sx = 1.3 }, 3),
         body = { { 12, sy = 0.75, sx = 1.15 }, { 15, rest = true, ease = "back" } },
         all = m.sway(16, 54, { x = 60, r = 10 }, 19), wheel = m.spin(14, 54, 6),
-        duster = whirling(0), knife = whirling(60),
+        duster = whirling(0), tray = whirling(60),
         head = { { { 13 }, { 17, y = -50, ease = "back" }, { 48 }, { 54, y = 0, ease = "bounce" } }, m.spin(14, 52, -3) },
         cup = { m.hop(14, 54, 110), m.spin(14, 54, 4) },
       },
