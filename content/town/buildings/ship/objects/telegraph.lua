@@ -21,10 +21,11 @@ return object.define {
     object.power {
       name = "Full astern", level = 5, strength = 36, volume = 36, sound = "BELL RING", strike = 10, length = 50, mood = "gape",
       play = {
-        lever = { { 7, r = 50 }, { 10, r = -51, sy = 1.15, ease = "in" }, { 15 }, { 18, r = 0, ease = "back" }, { 23 },
+        lever = { { 7, r = 50 }, { 10, r = -51, ease = "in" }, { 15 }, { 18, r = 0, ease = "back" }, { 23 },
                   { 26, r = 51, ease = "back" }, { 42 } },
-        eek = p.emerge(10, 42, { s = 0.3 }), panic = p.emerge(18, 42, { s = 0.3, r = -50 }),
-        flee = { p.emerge(26, 42, { s = 0.3, r = -50 }), m.sway(28, 42, { s = 1.12 }, 5) },
+        -- The fan a little smaller than drawn, to keep clear of the barometer beside it.
+        eek = { p.emerge(10, 42, { s = 0.3 }), m.at { s = 0.88 } }, panic = { p.emerge(18, 42, { s = 0.3, r = -50 }), m.at { s = 0.88 } },
+        flee = { p.emerge(26, 42, { s = 0.3, r = -50 }), m.at { s = 0.88 }, m.sway(28, 42, { s = 1.12 }, 5) },
         dial = { m.wobble(10, 17, { r = 10 }, 4), m.wobble(18, 25, { r = 10 }, 4), m.wobble(26, 42, { r = 12 }, 4) },
         column = m.sway(26, 42, { sx = 1.1 }, 4),
       },
