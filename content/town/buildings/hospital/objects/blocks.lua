@@ -12,7 +12,9 @@ return object.define {
       name = "Spelling", level = 5, strength = 36, volume = 30, sound = "XYLOPHONE", strike = 16, length = 48,
       mood = "sly",
       play = {
-        hat = m.pop(6, 42),
+        -- The face rises out of the block as the wizard's head, under his hat, so that his B shows as his robe.
+        hat = { m.pop(6, 42), m.at { y = -26 } },
+        face = { { 6 }, { 12, y = -27, s = 0.85, ease = "back" }, { 40 }, { 46, rest = true } },
         top = { { { 4 }, { 9, y = -16 }, { 14, y = 40, s = 1.1, ease = "in" }, { 38 }, { 47, rest = true, ease = "back" } },
                 m.sway(16, 40, { r = 6 }, 8) },
         left = { { { 8 }, { 15, x = -20, y = -50, r = -25, ease = "back" }, { 38 }, { 46, rest = true, ease = "in" } },
