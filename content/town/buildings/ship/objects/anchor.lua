@@ -16,7 +16,7 @@ return object.define {
         right = { p.hold(14, 42, { r = 6, x = 8, y = -56 }, { r = 24 }), m.sway(16, 42, { r = -10 }, 12) },
         leftMuscle = { m.pop(11, 46), m.sway(16, 42, { s = 1.25 }, 12) },
         rightMuscle = { m.pop(11, 46), m.sway(16, 42, { s = 1.25 }, 12) },
-        weights = m.pop(10, 48), stock = { m.hop(12, 42, 100, 2), m.spin(12, 42, 1, "linear") },
+        weights = m.pop(9, 48), stock = { m.hop(11, 42, 100, 2), m.spin(16, 42, 1, "linear") },
         sparkle = m.spray { from = 16, count = 4, y = -90, spread = 100, speed = 6 },
       },
     },
