@@ -13,12 +13,13 @@ return object.define {
       name = "One too many", level = 16, strength = 45, volume = 45, sound = "CORK POP", strike = 13, length = 56, mood = "dizzy",
       play = {
         bottle = { m.shake(2, 6, 3), m.hop(13, 43, 22, 3), m.sway(6, 52, { r = 24 }, 20) },
-        cork = { m.hop(10, 46, 110), m.spin(10, 46, 3, "linear") }, partyHat = m.pop(12, 52),
+        cork = { m.hop(10, 46, 110), m.spin(10, 46, 3, "linear") }, partyHat = { m.pop(12, 52), m.wave({ r = 10 }, 6) },
+        tipsy = m.orbit { from = 6, to = 50, count = 3, x = 6, y = -150, rx = 32, ry = 10, period = 14, size = 1.3 },
         all = m.sway(6, 54, { x = 26, skew = -16 }, 20),
         hiccup = m.copies(3, function(number)
           local from = 9 * number - 1
-          return { m.pop(from, from + 22), { { 1, x = 20, y = -160, s = 0.8 + 0.15 * number }, { from },
-                                             { from + 22, x = 80 * (number % 3) - 90, y = -210, ease = "out" }, { 56 } } }
+          return { m.pop(from, from + 14), { { 1, x = 30, y = -150, s = 0.9 + 0.15 * number }, { from },
+                                             { from + 14, x = 70 * (number % 3) - 50, y = -220, ease = "out" }, { 56 } } }
         end),
         bubble = m.spray { from = 10, to = 38, count = 14, x = 22, y = -134, spread = 70, speed = 7, gravity = 0.2 },
       },
