@@ -27,8 +27,9 @@ return object.define {
       play = {
         flash = m.blink(8, 27, 2), box = m.wobble(12, 30, { r = -7 }), beam = m.blink(12, 29, 3), snowman = { m.pop(2, 54), m.at { x = -50, s = 0.85 } },
         -- Already sagging at the strike, his skull and ribs showing over the melting snow.
-        snow = { { { 7 }, { 12, sy = 0.62, sx = 1.2, ease = "out" }, { 20, sy = 0.5, sx = 1.3 },
+        snow = { { { 7 }, { 12, sy = 0.44, sx = 1.3, ease = "out" }, { 20, sy = 0.36, sx = 1.4 },
                    { 32, sy = 0.08, sx = 1.6, ease = "in" }, { 56 } }, m.blink(14, 19, 2) },
+        melt = { m.show(9, 53), { { 9, sx = 0.3, sy = 0.5 }, { 13, sx = 1, sy = 1, ease = "out" }, { 32, sx = 1.3 }, { 53 } } },
         frame = m.shake(30, 52, 2.5), hat = m.hop(30, 42, 34),
         twig = { { copies = { m.at {}, m.at { sx = -1 } } }, m.sway(12, 52, { r = 18 }, 6) },
         drop = m.spray { from = 9, to = 32, count = 14, x = 90, y = -70, spread = 100, gravity = 1, aim = true, floor = -4 },
