@@ -13,6 +13,22 @@ local function swing(side, at, reach)
            { 39 }, { 43, r = -16 * side, ease = "back" }, { 52 } }
 end
 
+--- The nuts that they juggle between frames `from` and `to`: each goes up from the port piston's cap in a
+--- high arc to the starboard one, and back low behind the engine, a third of a throw after the one before.
+local function juggle(from, to, count)
+  return m.copies(count, function(number)
+    return function(frame)
+      if frame < from or frame > to then return end
+      local share, grown = ((frame - from) / 15 + number / count) % 1, math.min(1, (frame - from + 1) / 4, (to - frame + 1) / 4)
+      if share < 0.72 then
+        local t = share / 0.72
+        return { show = true, x = -76 + 152 * t, y = -172 - 4 * 78 * t * (1 - t), r = 300 * t, s = 1.35 * grown }
+      end
+      return { show = true, x = 76 - 152 * (share - 0.72) / 0.28, y = -150, z = -1, s = 1.35 * grown }
+    end
+  end)
+end
+
 return object.define {
   id = 133,
   name = "Pistons",
@@ -27,8 +43,8 @@ return object.define {
         bed = m.sway(12, 46, { skew = 6 }, 6),
         governor = { { 7 }, { 14, y = -56, s = 1.4, ease = "out" }, { 42 }, { 49, rest = true, ease = "in" } },
         weights = { p.drift(3, 12, 42, { sx = 1.7, sy = 0.5 }), m.sway(6, 46, { sx = 0.4 }, 4) },
-        nut = m.orbit { from = 7, to = 50, count = 5, y = -206, rx = 96, ry = 46, period = 16, size = 1.35 },
-        puff = m.spray { from = 9, to = 38, count = 6, y = -150, spread = 130, speed = 12, life = 9, size = 1.4 },
+        nut = juggle(7, 50, 3),
+        puff = m.spray { from = 9, to = 38, count = 6, y = -130, spread = 130, speed = 12, life = 9, size = 1.1 },
       },
     },
     -- The engine gets up off its bed in shorts and gloves, throws a left and a right, and takes the belt.
