@@ -18,7 +18,7 @@ return object.define {
         jaw = cue.beat(13, 39, { y = 12 }, 4),
         tongue = m.pop(14, 40), wink = m.show(14, 38), armRight = cue.hold(14, 38, { r = -85, s = 1.2 }), armLeft = cue.hold(10, 38, { r = 135 }),
         boater = cue.hold(12, 38, { x = -24, y = -12, r = -40 }), legs = m.sway(12, 44, { skew = 22 }, 9),
-        spit = m.spray { from = 13, to = 30, count = 10, x = -14, y = -60, angle = -75, spread = 35, speed = 9, gravity = 0.8,
+        spit = m.spray { from = 12, to = 28, count = 10, x = -14, y = -60, angle = -75, spread = 35, speed = 10, gravity = 0.8,
                          aim = true, size = 1.2 },
       },
     },
