@@ -26,7 +26,9 @@ return object.define {
       name = "Helping hand", level = 55, strength = 76, volume = 54, sound = "STRETCH SNAP", strike = 16, length = 60,
       play = {
         rope = { { 6, sy = 0.5 }, { 13, sy = 1.8, ease = "in" }, { 24, sy = 1.1 }, { 32, sy = 1.8 }, { 42 }, { 54, sy = 1 } },
-        topper = { m.pop(14, 48), m.wobble(18, 30, { r = 10 }), { { 34 }, { 40, y = -14, s = 0.8 } } },
+        topper = { m.pop(14, 48), { { 14, r = -11 }, { 20 }, { 28, r = 0 } }, m.wobble(18, 30, { r = 10 }),
+                   { { 34 }, { 40, y = -14, s = 0.8 } } },
+        whoosh = { m.show(14, 21), { { 14, sy = 0.6 }, { 17, sy = 1.2 }, { 21, sy = 0.4 } } },
         hand = { { 6, y = -22, s = 1.1 }, { 13, y = 32, s = 1.2, ease = "in" }, { 24, y = 0 },
                  { 32, y = 32 }, { 42 }, { 54, rest = true } },
         thumb = { { 9, r = 56 }, { 15, r = -14, ease = "in" }, { 42 }, { 50, r = 0 } },
