@@ -4,8 +4,8 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function flung(seed)
-  return m.spray { from = 3 + seed, to = 12 + seed, count = 4, y = -120, angle = 40, spread = 90, speed = 12, gravity = 0.5, spin = 10,
-                   seed = seed }
+  return m.spray { from = 2 + seed, to = 8 + seed, count = 2, x = 40, y = -130, angle = 25, spread = 40, speed = 9, gravity = 0.5,
+                   spin = 10, seed = seed }
 end
 
 return object.define {
