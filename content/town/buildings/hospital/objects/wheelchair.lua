@@ -21,11 +21,15 @@ return object.define {
       mood = "gape",
       play = {
         all = { { { 9 }, { 13, x = -22 }, { 38 }, { 44, x = 0 } }, m.sway(14, 40, { x = -10 }, 24) }, wheel = { m.spin(2, 11, -1), m.hide(11, 41) },
-        tallWheel = { { { 10, show = true, s = 0.5, y = 38, ease = "snap" }, { 15, s = 1, y = 0, ease = "back" }, { 37 },
+        -- The wheel is up by the strike and the chair already teeters on top of it, away from the telephone, honking
+        -- its horn upwards.
+        tallWheel = { { { 9, show = true, s = 0.5, y = 38, ease = "snap" }, { 12, s = 1, y = 0, ease = "back" }, { 37 },
                         { 42, s = 0.5, y = 38, show = false, ease = "in" } }, m.sway(14, 40, { r = -40 }, 24) },
-        chair = { { { 8, sy = 0.9 }, { 10 }, { 15, sy = 1, y = -108, ease = "back" }, { 37 }, { 42, y = 0, ease = "in" } },
-                  m.sway(14, 40, { r = 18 }, 13) },
-        horn = { { { 14 }, { 17, s = 1.5 }, { 36 } }, m.sway(15, 38, { s = 1.2 }, 5) },
+        chair = { { { 8, sy = 0.9 }, { 9 }, { 12, sy = 1, y = -108, r = 14, ease = "back" }, { 16, r = -8 }, { 20, r = 0 },
+                    { 37 }, { 42, y = 0, ease = "in" } },
+                  m.sway(20, 40, { r = 18 }, 13) },
+        horn = { { { 9 }, { 12, s = 1.35, ease = "back" }, { 36 } }, m.sway(15, 38, { s = 1.2 }, 5) },
+        honk = m.blink(11, 36, 3),
         rug = m.sway(14, 40, { r = 50 }, 7), slipper = m.hop(16, 38, 50),
         note = m.spray { from = 16, to = 30, count = 4, x = -80, y = -210, angle = -80, spread = 25, speed = 6 },
       },
