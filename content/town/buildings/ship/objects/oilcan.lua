@@ -18,7 +18,7 @@ return object.define {
                   { 25, x = -22, y = 0, r = 0, ease = "in" }, { 49 } }, m.shake(5, 12, 3), m.hop(31, 47, 16, 2) },
         plunger = { m.sway(4, 14, { y = 9 }, 3), m.hide(25, 48) }, spout = { { 14 }, { 20, r = -24 }, { 48 } },
         derrick = { p.emerge(9, 48, { sy = 0.05, sx = 0.4 }), m.at { x = 66 } },
-        gusher = { p.hold(13, 47, {}, { s = 0.1 }), m.wave({ sx = 1.1, sy = 0.9 }, 4) },
+        gusher = { p.hold(13, 47, {}, { s = 0.1 }), m.wave({ sx = 1.1, sy = 0.9 }, 4), m.at { sy = 0.88 } },
         hat = m.pop(24, 51), moneybag = { m.pop(30, 52), m.at { x = 66 } },
         oil = m.spray { from = 12, to = 36, count = 9, x = 66, y = -140, spread = 110, speed = 7, gravity = 1.4, floor = -6 },
         coin = m.spray { from = 24, to = 38, count = 9, x = 66, y = -140, spread = 100, speed = 7, gravity = 1.3, life = 16,
