@@ -25,7 +25,7 @@ return object.define {
       play = {
         sheet = { { 5, sx = 0.5 }, { 9, sy = 0.5, r = 45 }, { 13, s = 0.3, r = 90, show = false }, { 56, show = true },
                   { 63, rest = true, ease = "back" } },
-        boat = { m.pop(12, 58), { { 14 }, { 26, x = -90, y = 40 }, { 42, x = 90, y = 30 }, { 54, x = 0, y = 0 } },
+        boat = { m.pop(12, 58), m.at { s = 0.8 }, { { 14 }, { 26, x = -90, y = 40 }, { 42, x = 90, y = 30 }, { 54, x = 0, y = 0 } },
                  m.sway(16, 54, { r = 12 }, 12) },
         face = { { 14, y = -12 }, { 26, x = -84, y = 28 }, { 42, x = 96, y = 18 }, { 54, x = 0, y = -12 } },
         colours = m.sway(14, 56, { sx = 0.8 }, 5), billow = m.sway(14, 56, { x = 9, r = -10 }, 12),
