@@ -24,7 +24,7 @@ return object.define {
       play = {
         heart = singing(4, 0), brain = singing(5, 0.33), gut = singing(6, 0.66),
         jackal = lifted(4, -48), ape = lifted(5, -56), hawk = lifted(6, -62),
-        note = m.spray { from = 6, to = 34, count = 10, y = -112, spread = 75, speed = 6, life = 12 },
+        note = m.spray { from = 4, to = 34, count = 10, x = -60, y = -100, angle = -50, spread = 35, speed = 6, life = 12 },
       },
     },
     -- The three pool their talents as a sphinx, which has a great many questions.
