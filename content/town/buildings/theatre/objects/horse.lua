@@ -27,16 +27,21 @@ return object.define {
     object.power {
       name = "Long run", level = 30, strength = 56, volume = 34, sound = "STRETCH SNAP", strike = 22, length = 54, mood = "dizzy",
       play = {
-        front = { { 4 }, { 22, x = -32, r = -6, ease = "linear" }, { 30, x = -38, r = -12 },
+        front = { { 4 }, { 22, x = -20, r = -6, ease = "linear" }, { 30, x = -26, r = -12 },
                   { 33, x = 10, r = 8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
         rear = { { 4 }, { 22, x = 20, r = 6, ease = "linear" }, { 30, x = 24, r = 12 },
                  { 33, x = -10, r = -8, ease = "in" }, { 48, rest = true, ease = "elastic" } },
-        middle = { { 4, show = true, sx = 0.1, ease = "snap" }, { 22, sx = 0.42, x = -6, ease = "linear" },
-                   { 30, sx = 0.5, sy = 0.7, x = -7 },
+        middle = { { 4, show = true, sx = 0.1, ease = "snap" }, { 22, sx = 0.323, x = 0, ease = "linear" },
+                   { 30, sx = 0.403, sy = 0.7, x = -1 },
                    { 33, sx = 0.1, x = 0, show = false, ease = "in" } },
         foreFar = m.sway(3, 32, { r = 40 }, 5), foreNear = m.sway(3, 32, { r = -40 }, 5),
         hindFar = m.sway(3, 32, { r = 40 }, 5), hindNear = m.sway(3, 32, { r = -40 }, 5),
         head = m.wobble(33, 53, { r = 30 }), star = m.orbit { from = 34, to = 52, x = -40, y = -190, rx = 44 },
+        -- Each end runs its own way, kicking dust back at the other
+        puff = { copies = { m.spray { from = 12, to = 30, count = 6, x = -34, y = -6, angle = 70, spread = 15, speed = 5,
+                                      life = 9, size = 0.8 },
+                            m.spray { from = 12, to = 30, count = 6, x = 44, y = -6, angle = -70, spread = 15, speed = 5,
+                                      life = 9, size = 0.8, seed = 1 } } },
       },
     },
     -- It comes apart altogether, and the back end chases the front.
