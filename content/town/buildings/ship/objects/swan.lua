@@ -18,6 +18,7 @@ return object.define {
         swan = { { 7, sy = 1.08 }, { 15, sy = 0.8, sx = 1.1, ease = "in" }, { 42 }, { 55, rest = true, ease = "elastic" } },
         face = p.drift(9, 16, 42, { y = 4 }),
         melt = { m.show(8, 45), { { 8, sy = 0.1 }, { 18, sy = 1 }, { 41 }, { 46, sy = 0.1 } } },
+        puddle = { m.show(10, 46), { { 10, sx = 0.2 }, { 18, sx = 1 }, { 41 }, { 46, sx = 0.2 } } },
         note = m.spray { from = 3, to = 26, count = 5, x = -60, y = -150, angle = -50, spread = 25, speed = 4, life = 18,
                          size = 1.6, spin = 4 },
         drop = m.spray { from = 8, to = 36, count = 9, y = -80, spread = 100, speed = 7, gravity = 1, aim = true, floor = -4 },
