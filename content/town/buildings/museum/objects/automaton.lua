@@ -25,7 +25,7 @@ return object.define {
         lid = { m.hop(13, 41, 40, 2), m.spin(13, 41, 2) }, arm = m.sway(16, 44, { r = 30 }, 9), cup = m.hop(18, 42, 22, 3),
         stream = { { 11, show = true, s = 0.2, ease = "snap" }, { 14, s = 1, ease = "out" }, { 33 },
                    { 37, s = 0.1, show = false, ease = "in" } },
-        tea = m.spray { from = 15, to = 33, count = 7, x = -120, y = -6, spread = 60, speed = 5, gravity = 0.9, life = 7, size = 1.2 },
+        tea = m.spray { from = 15, to = 33, count = 7, x = -74, y = -6, spread = 40, speed = 5, gravity = 0.9, life = 7, size = 1.2 },
         puff = m.spray { from = 13, to = 32, x = -20, y = -170, spread = 30, speed = 5, size = 0.9 },
       },
     },
