@@ -34,7 +34,7 @@ return object.define {
         face = { { 11 }, { 16, x = -8, y = -18 }, { 46 } },
         prune = m.copies(3, function(n)
           local from = 8 + 2 * n
-          return { m.pop(from, from + 29), m.at { x = 38 * (n - 2) + 6, y = -84 }, m.hop(from, from + 30, 74, 2),
+          return { m.pop(from, from + 29), m.at { x = 34 * (n - 2) - 2, y = -84 }, m.hop(from, from + 30, 74, 2),
                    m.spin(from + 15, from + 28, n % 2 * 2 - 1) }
         end),
       },
