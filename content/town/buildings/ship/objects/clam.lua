@@ -26,7 +26,7 @@ return object.define {
       name = "Pearly queen", level = 35, strength = 62, volume = 53, sound = "SHORT GHOST REACH", strike = 16, length = 60,
       mood = "laugh",
       play = {
-        shell = { m.hop(2, 14, 7, 3), p.hold(16, 50, { y = -122 }), m.sway(20, 50, { x = 20, r = 10 }, 15) }, plume = m.pop(15, 52),
+        shell = { m.hop(2, 14, 7, 3), p.hold(16, 50, { y = -122 }), m.sway(20, 50, { x = 20, r = 10 }, 15) }, plume = m.pop(15, 52), strings = m.show(15, 50),
         diva = { p.emerge(16, 50, { sy = 0.1 }), m.at { s = 1.1 }, m.sway(20, 50, { r = 9 }, 15) },
         hands = p.pair, arm = m.sway(16, 52, { r = 24 }, 10), skull = m.sway(18, 50, { sy = 1.08 }, 4),
         bubble = m.spray { from = 16, to = 40, count = 10, y = -50, spread = 90, speed = 6, life = 18 },
