@@ -30,7 +30,9 @@ return object.define {
                   m.sway(20, 40, { r = 18 }, 13) },
         horn = { { { 9 }, { 12, s = 1.35, ease = "back" }, { 36 } }, m.sway(15, 38, { s = 1.2 }, 5) },
         honk = m.blink(11, 36, 3),
-        rug = m.sway(14, 40, { r = 50 }, 7), slipper = m.hop(16, 38, 50),
+        -- Its rug flies up and a slipper drops off: nobody is sitting in it.
+        rug = { { { 9 }, { 12, r = -28, ease = "back" }, { 38 }, { 42, r = 0 } }, m.sway(13, 38, { r = 14 }, 6) },
+        slipper = { { { 9 }, { 16, x = -14, y = 128, r = -20, ease = "in" }, { 38 }, { 44, rest = true } }, m.hide(17, 39) },
         note = m.spray { from = 16, to = 30, count = 4, x = -80, y = -210, angle = -80, spread = 25, speed = 6 },
       },
     },
