@@ -4,7 +4,7 @@ local m = require "lib.motion"
 local object = require "lib.object"
 
 local function flung(seed)
-  return m.spray { from = 2 + seed, to = 8 + seed, count = 2, x = 40, y = -130, angle = 25, spread = 40, speed = 9, gravity = 0.5,
+  return m.spray { from = 2 + seed, to = 5 + seed, count = 2, x = 56, y = -150, angle = 5 + 30 * seed, spread = 20, speed = 6, gravity = 0.4,
                    spin = 10, seed = seed }
 end
 
