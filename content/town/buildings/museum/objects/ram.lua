@@ -17,13 +17,14 @@ return object.define {
       name = "Knock knock", level = 5, strength = 36, volume = 32,
       sound = "LID SLAM", strike = 18, length = 56, mood = "laugh",
       play = {
-        gate = { m.pop(2, 54), m.wobble(18, 34, { skew = -14 }, 6) },
+        -- a small castle, low enough to stand under the ball and chain that hangs beside the ram
+        gate = { m.pop(2, 54), m.at { x = -6, s = 0.74 }, m.wobble(18, 34, { skew = -14 }, 6) },
         log = { { 14, x = -34, y = -12 }, { 18, x = 36, y = -8, ease = "in" }, { 20 }, { 40, rest = true, ease = "elastic" } },
         ropes = { { 14, skew = 52, sy = 0.7 }, { 18, skew = -52, ease = "in" }, { 20 }, { 40, rest = true, ease = "elastic" } },
         head = { { 17 }, { 19, sx = 0.7, sy = 1.2 }, { 28, rest = true, ease = "elastic" } },
         leaf = { { 19 }, { 27, r = 90, x = 22, y = -10, sx = 0.4, ease = "bounce" }, { 48 } },
         sentry = m.pop(25, 52), flag = m.wave({ skew = 24, sx = 0.8 }, 6),
-        star = m.spray { from = 16, count = 5, x = 124, y = -98, angle = 20, spread = 70, speed = 10, life = 9, size = 1.2 },
+        star = m.spray { from = 16, count = 5, x = 118, y = -80, angle = 40, spread = 60, speed = 8, life = 9, size = 1.2 },
       },
     },
     -- It grows its fleece back, jumps out of the cart, paws the ground and charges both ways, into the wall
