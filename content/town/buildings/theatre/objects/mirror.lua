@@ -17,7 +17,7 @@ return object.define {
         frame = { cue.hold(17, 22, { sx = 1.15, sy = 0.92 }, { sx = 0.88, sy = 1.08 }), m.shake(17, 25) },
         cracks = { m.show(16, 22), { { 16, s = 0.3 }, { 19, s = 1, ease = "out" } } }, dark = m.show(23, 52),
         perch = { m.pop(15, 34), m.hop(15, 19, 10) },
-        shard = m.spray { from = 22, count = 12, y = -84, spread = 150, speed = 10, gravity = 1, spin = 25, life = 22,
+        shard = m.spray { from = 22, count = 12, x = -18, y = -46, spread = 150, speed = 10, gravity = 1, spin = 25, life = 22,
                           size = 1.4, floor = 68 },
         blackCat = m.copies(7, function(number)
           local from, side = 19 + 3 * number, number % 2 == 1 and -1 or 1
