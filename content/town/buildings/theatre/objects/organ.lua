@@ -18,7 +18,10 @@ return object.define {
     object.power {
       name = "Scales", level = 0, strength = 33, volume = 33, sound = "PIANO SCALE", strike = 9, length = 48,
       mood = "laugh",
+      -- Streaks of air under each pipe while it is in the air, so that it is seen to leap, not to droop.
       play = withPipes({
+        lift1 = m.show(4, 12), lift2 = m.show(6, 14), lift3 = m.show(8, 16), lift4 = m.show(10, 18),
+        lift5 = m.show(12, 20), lift6 = m.show(14, 22), lift7 = m.show(16, 24),
         keysTop = m.sway(6, 40, { r = 5, y = 2 }, 6), keysLow = m.sway(6, 40, { r = -5 }, 6),
         pedals = cue.beat(6, 40, { y = -8 }, 4),
         note = m.spray { from = 2, to = 30, count = 9, y = -220, spread = 80, speed = 6, size = 1.4 },
