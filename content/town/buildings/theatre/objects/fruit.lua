@@ -4,12 +4,12 @@ local cue = require "town.buildings.theatre.cue"
 local m = require "lib.motion"
 local object = require "lib.object"
 
-local GRAPES = 7
+local GRAPES = 10
 
 --- One grape leaves the bunch, bounces along the bar and comes back.
 local function grape(number)
-  local from, reach = 2 + number * 7 // 10, -112 + number * 30
-  return { m.pop(from, 45), m.hop(from, 45, 30 + 40 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
+  local from, reach = 2 + number * 7 // 10, -118 + number * 22
+  return { m.pop(from, 45), m.hop(from, 45, 20 + 26 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
            { { 1, x = -40, y = -44 }, { from }, { from + 7, x = reach, y = -15, ease = "out" }, { 36 },
              { 45, x = -40, y = -44 }, { 48 } } }
 end
@@ -23,8 +23,8 @@ return object.define {
       name = "Sour grapes", level = 0, strength = 28, volume = 17, sound = "CLICKY BOUNCE", strike = 13, length = 48,
       mood = "laugh",
       play = {
-        bunch = { m.shake(1, 5), { { 3, s = 1.35 }, { 9, s = 0.1, show = false }, { 41, show = true }, { 47, s = 1, ease = "back" } } },
-        stalk = { { 7, show = true, s = 0.6, ease = "snap" }, { 11, s = 1.3, ease = "back" }, { 40 }, { 43, s = 1, show = false } },
+        -- The bunch stays in the bowl, so that the little round things bouncing off it are seen to be its grapes.
+        bunch = { m.shake(1, 5), { { 3, s = 1.3 }, { 9, s = 1.1, ease = "back" }, { 40 }, { 46, s = 1, ease = "back" } } },
         grape = m.copies(GRAPES, grape), pineapple = m.squash(13), crest = m.wobble(13, 40, { r = 20 }),
       },
     },
@@ -44,8 +44,8 @@ return object.define {
       name = "Fruit punch", level = 60, strength = 94, volume = 100, sound = "SANDBAG HIT", strike = 22, length = 64,
       play = {
         bowl = { m.shake(2, 10), m.wobble(22, 52, { r = 8 }, 10) },
-        bruiser = { cue.hold(9, 54, { y = -54, s = 1.1 }), m.sway(17, 54, { r = 10, x = 10 }, 20) },
-        pineapple = cue.hold(9, 54, { s = 1.2 }), melon = m.pop(9, 58),
+        bruiser = { cue.hold(9, 54, { y = -76, s = 1.0 }), m.sway(17, 54, { r = 10, x = 10 }, 20) },
+        pineapple = cue.hold(9, 54, { s = 1.05 }), melon = m.pop(9, 58),
         apple = cue.hold(10, 54, { x = -8 }), crest = m.sway(14, 56, { r = 18 }, 10),
         armRight = { m.pop(11, 57), { { 1, r = -70, s = 0.6 }, { 19, r = -100 }, { 22, r = -30, s = 0.7, ease = "in" }, { 26 },
                                       { 32, r = -80, s = 0.6 }, { 39 }, { 42, r = -24, s = 0.7, ease = "in" }, { 46 },
