@@ -5,7 +5,7 @@ local object = require "lib.object"
 
 return object.define {
   id = 49,
-  name = "Green jelly",
+  name = "Strawberry jelly",
   powers = {
     -- The spoon pokes it, and the cherry opens its eye.
     object.power {
