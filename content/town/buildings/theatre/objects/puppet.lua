@@ -46,7 +46,7 @@ return object.define {
         armLeft = { cue.hold(16, 50, { x = -54, y = -30 }), m.spin(16, 54, 3) },
         armRight = { cue.hold(16, 50, { x = 54, y = -30 }), m.spin(16, 54, -3) },
         legs = { cue.hold(16, 50, { y = 40 }), m.sway(18, 52, { r = 40 }, 8) },
-        spare = { m.orbit { from = 16, to = 57, count = 6, y = -76, rx = 128, ry = 84, period = 48, size = 1.15 },
+        spare = { m.orbit { from = 11, to = 57, count = 6, y = -76, rx = 100, ry = 66, period = 48, size = 1.15 },
                   m.wave({ sy = 1.14 }, 4) },
       },
     },
