@@ -10,7 +10,7 @@ return object.define {
   move = { type = "swing", strength = 13, sound = "METAL RATTLE 1", length = 10,
            play = { ladle = m.wave({ r = 14 }, 10), frypan = m.wave({ r = 8 }, 10, 0.3), saucepan = m.wave({ r = 14 }, 10, 0.6) } },
   powers = {
-    -- The ladle beats the frying pan like a dinner gong, and two fried eggs leap out of it to stare at the diners.
+    -- The ladle beats the frying pan like a dinner gong, and two fried eggs leap out of it at the diners.
     object.power {
       name = "Grub's up", level = 0, strength = 34, volume = 34, sound = "LAMP CLANK", strike = 13, length = 50, mood = "laugh",
       play = {
@@ -19,7 +19,7 @@ return object.define {
         saucepan = { { 13 }, { 20, r = -100, ease = "out" }, { 40, r = 0, ease = "bounce" } },
         egg = m.copies(2, function(number)
           return { m.pop(11, 46),
-                   { { 11, y = 106 }, { 13, x = number * 150 - 225, y = 64, ease = "out" }, { 20, y = 52, ease = "out" },
+                   { { 11, y = 106, s = 0.5 }, { 13, x = number * 150 - 225, y = 64, s = 0.8, ease = "out" }, { 20, y = 52, ease = "out" },
                      { 34, y = 90 }, { 46, y = 250, sy = 1.3, ease = "in" }, { 50 } } }
         end),
       },
