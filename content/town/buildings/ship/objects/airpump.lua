@@ -45,7 +45,7 @@ return object.define {
         gauge = { p.gulps(function(share) return { y = -49 * share } end, { 50, y = -57, ease = "back" }, { 58 },
                           { 64, rest = true, ease = "in" }) },
         needle = p.drift(4, 46, 56, { r = 150 }),
-        hose = m.hide(5, 61), straw = m.show(5, 61),
+        hose = m.hide(5, 61), helmet = m.hide(5, 61), straw = m.show(5, 61),
         diver = { m.show(5, 57), p.gulps(function(share) return { s = 1 - 0.12 * share, y = -8 * share } end,
                                          { 50, sx = 0.88, sy = 1.06, y = -20, ease = "back" }, { 52 },
                                          { 57, s = 0.1, y = -10, ease = "in" }) },
