@@ -12,10 +12,10 @@ return object.define {
     object.power {
       name = "En garde", level = 0, strength = 34, volume = 20, sound = "SWORD CUT", strike = 15, length = 48, mood = "sly",
       play = {
-        fish = { { 7, r = -34, x = -14 }, { 12, r = -20, x = -28 }, { 15, r = 32, x = 50, y = 56, ease = "in" }, { 20 },
+        fish = { { 7, r = -34, x = -14 }, { 12, r = -20, x = -28 }, { 15, r = 18, x = 50, y = 30, ease = "in" }, { 20 },
                  { 28, r = -30, x = 6, y = 10 }, { 38 } },
         guard = m.pop(3, 43), kebab = m.pop(13, 42), mark = m.show(10, 38), tail = m.sway(2, 42, { r = 18 }, 7), sword = m.wobble(16, 40, { r = 9 }, 4),
-        star = m.spray { from = 16, count = 4, x = 156, y = 86, spread = 120, speed = 6, size = 0.8 },
+        star = m.spray { from = 16, count = 4, x = 156, y = 60, spread = 120, speed = 6, size = 0.8 },
       },
     },
     -- It turns out to have been a sawfish, with a motor.
