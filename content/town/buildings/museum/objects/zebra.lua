@@ -3,9 +3,11 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
--- The stripes drop off one after another and lie in a heap round the hooves by the strike.
+-- The stripes slide down off its body one after another, front first: at the strike they all hang
+-- half off its belly, and then they drop round the hooves.
 local function slipping(n)
-  return { { 1 + n // 2 }, { 5 + n // 2, x = (n - 3) * 6, y = 78 - n % 2 * 8, r = 90 + n % 2 * 16, ease = "bounce" }, { 34 + n },
+  return { { 2 + n // 2 }, { 10, x = (n - 3) * 3, y = 50 - n * 5, r = n % 2 * 12 - 6 },
+           { 14 + n, x = (n - 3) * 6, y = 78 - n % 2 * 8, r = 70 + n % 2 * 20, ease = "in" }, { 34 + n },
            { 40 + n, rest = true, ease = "back" } }
 end
 
@@ -20,9 +22,10 @@ return object.define {
       play = {
         beast = m.shake(2, 10),
         stripe1 = slipping(1), stripe2 = slipping(2), stripe3 = slipping(3), stripe4 = slipping(4), stripe5 = slipping(5),
-        shorts = m.pop(4, 42),
-        neck = { { 16 }, { 22, r = 34 }, { 36 } }, leg = { { 20 }, { 24, r = -16 }, { 38 } },
-        farLeg = { { 20 }, { 24, r = 22 }, { 38 } },
+        shorts = m.pop(4, 42), blush = m.pop(7, 42),
+        -- It hangs its head and crosses its hind legs, mortified.
+        neck = { { 4 }, { 10, r = 46 }, { 36 } }, leg = { { 4 }, { 10, r = -14 }, { 38 } },
+        farLeg = { { 4 }, { 10, r = 18 }, { 38 } },
       },
     },
     -- Two hands play its side like a piano.
