@@ -15,8 +15,8 @@ return object.define {
       name = "Peel", level = 15, strength = 45, volume = 45, sound = "GIRL SCREAM", strike = 18, length = 52, mood = "laugh",
       play = {
         hand = p.hold(18, 42, { s = 1.2 }), middle = { m.shake(2, 10), m.hide(11, 45) },
-        peel = { m.show(11, 45), { { 10, sx = 0.3 }, { 17, sx = 0.8, y = 20 }, { 41 }, { 46, sx = 0.3, y = 0 } } },
-        fruit = { m.show(11, 45), { { 10, sy = 0.6 }, { 17, y = 20 }, { 20, sy = 1.2, sx = 1.3 }, { 41 }, { 46, sy = 0.6, sx = 1, y = 0 } },
+        peel = { m.show(11, 45), { { 10, sx = 0.3 }, { 17, sx = 0.8, y = 6 }, { 41 }, { 46, sx = 0.3, y = 0 } } },
+        fruit = { m.show(11, 45), { { 10, sy = 0.6 }, { 17, y = 6 }, { 20, sy = 1.2, sx = 1.3 }, { 41 }, { 46, sy = 0.6, sx = 1, y = 0 } },
                   m.sway(18, 42, { r = 16 }, 5) },
         index = p.hold(18, 42, { r = -6 }), third = p.hold(18, 42, { r = 6 }),
       },
