@@ -25,12 +25,13 @@ return object.define {
       mood = "laugh",
       play = {
         all = m.wobble(22, 36, { r = 6 }, 5),
-        collector = { m.pop(3, 51), { { 1, x = 90, y = 84 }, { 12, x = 0, ease = "linear" }, { 15 }, { 21, y = 0, ease = "back" } } },
+        collector = { m.pop(3, 51), { { 1, x = 122, y = 84 }, { 12, x = 34, ease = "linear" }, { 15 }, { 21, x = 0, y = 0, ease = "back" } } },
         boots = m.wave({ skew = 26 }, 5), sleeves = m.wave({ r = 20 }, 6), tag = { m.pop(26, 51), m.at { s = 1.3 } },
-        net = { m.pop(3, 26), { { 1, r = 50, y = 50 }, { 9 }, { 12, r = 0, y = 90, ease = "in" }, { 15 }, { 21, y = 0, ease = "back" } } },
+        net = { m.pop(3, 26), { { 1, x = 34, r = 50, y = 50 }, { 9 }, { 12, r = 0, y = 104, ease = "in" }, { 15 }, { 21, x = 0, y = 0, ease = "back" } } },
         pin = { m.pop(17, 51), { { 1, x = 50, y = -20 }, { 19 }, { 22, x = 0, y = 0, ease = "in" } } },
         face = { { 14 }, { 21, x = 62, y = 60 }, { 46 } },
-        orange = outing(-80, -20), blue = outing(80, 62), pink = outing(-96, -10), green = outing(56, 52),
+        -- Blue and green hold the net's handle up at the right; orange and pink look on.
+        orange = outing(-80, -20), blue = outing(120, 36), pink = outing(-96, -10), green = outing(96, 18),
       },
     },
     -- The four become one moth, with a glare on its wings, and the case that held them is its body.
