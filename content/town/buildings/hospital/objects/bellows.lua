@@ -16,6 +16,7 @@ return object.define {
                  { 44, sy = 0.5, sx = 1.2 } },
         cap = { m.pop(3, 53), { { 11, y = -28 }, { 22, y = 37 }, { 33, y = -28 }, { 44, y = 37 } } },
         mask = { m.sway(12, 24, { sx = 1.4 }, 3), m.sway(34, 46, { sx = 1.4 }, 3) },
+        sleeper = m.show(4, 50),
         all = { { 11, r = -4 }, { 22, r = 7 }, { 33, r = -4 }, { 44, r = 7 } },
         snore = m.spray { from = 8, to = 36, count = 5, x = -52, y = -104, angle = -16, spread = 14, speed = 5, life = 19,
                           size = 1.3 },
@@ -46,7 +47,8 @@ return object.define {
         mask = { { { 8 }, { 14, x = -18, y = -40 }, { 20, x = -24, y = -82, r = 16, s = 1.1 }, { 46 },
                    { 52, x = -18, y = -40, r = 0, s = 1 }, { 58, rest = true } },
                  m.sway(20, 44, { sx = 1.25 }, 3) },
-        lung = m.sway(12, 54, { sy = 0.72 }, 8, 0.5),
+        -- The bellows fold right down, to leave the elephant's head its round top.
+        lung = { { 8 }, { 15, sy = 0.3, ease = "back" }, { 48 }, { 56, rest = true } },
         ["left-ear"] = { m.pop(10, 55), m.at { y = 50, x = -8 }, m.sway(14, 52, { sx = 0.7 }, 7) },
         ["right-ear"] = { m.pop(10, 55), m.at { y = 50, x = 2, sx = 0.5 }, m.sway(14, 52, { sx = 0.85 }, 7) },
         tusks = m.pop(16, 55), note = m.spray { from = 12, to = 40, count = 7, x = -80, y = -250, angle = -30, spread = 35, speed = 6, life = 16, spin = 4, size = 1.4 },
