@@ -16,6 +16,7 @@ return object.define {
         spoon = { { 8, r = -24, s = 1.6 }, { 12, r = 24, ease = "in" }, { 20, r = -10 }, { 30, r = 0, s = 1 } },
         pudding = m.wobble(12, 46, { skew = 32, sy = 1.15 }, 7), face = m.wobble(12, 46, { x = 16, y = -4 }, 7),
         eye = { m.pop(9, 44), m.sway(28, 34, { sy = 0.1 }, 12) },
+        gulp = { m.pop(9, 44), m.wobble(12, 46, { x = 16, y = -4 }, 7) },
         pupil = { { 18 }, { 21, x = -8 }, { 32 }, { 35, x = 8 }, { 41 } },
         quiver = { m.show(12, 40), m.wave({ sx = 1.15 }, 4) },
       },
