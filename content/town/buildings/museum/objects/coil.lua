@@ -11,7 +11,7 @@ local function attracted(count, first, seed)
     local side, at, chance = (n + seed) % 2 * 2 - 1, first + 3 * n, m.noise(n, seed)
     return { m.pop(at - 7, 54),
              { { at - 7, x = 260 * side, y = -40 - 150 * chance, ease = "snap" },
-               { at, x = (72 + 18 * chance) * side, y = -160 - 22 * n, r = -(40 + 50 * chance) * side, ease = "in" }, { 42 },
+               { at, x = (100 + 10 * chance) * side, y = -190 + 18 * n, r = -(40 + 50 * chance) * side, ease = "in" }, { 42 },
                { 50, x = (70 + 60 * chance) * side, y = -10, r = 90 * side, ease = "bounce" }, { 54 } } }
   end)
 end
@@ -34,18 +34,20 @@ return object.define {
         sparkle = m.spray { from = 10, to = 36, count = 10, y = -156, angle = 180, spread = 80, speed = 5, life = 9, size = 0.7 },
       },
     },
-    -- It turns magnet, and collects spoons, keys and more than it bargained for.
+    -- Its balls turn magnet, and collect spoons, keys and more than it bargained for.
     object.power {
       name = "Attraction", level = 30, strength = 60, volume = 52,
       sound = "CLANKY METAL RATTLE", strike = 13, length = 58, mood = "sly",
       play = {
-        lever = THROWN, prongs = { { 5 }, { 9, s = 0.2 }, { 51 }, { 56, s = 1, ease = "back" } }, magnet = m.pop(7, 53),
+        lever = THROWN, magnet = m.pop(8, 50),
+        leftProng = { { 5 }, { 9, r = -30, s = 1.35, ease = "back" }, { 50 }, { 55 } },
+        rightProng = { { 5 }, { 9, r = 30, s = 1.35, ease = "back" }, { 50 }, { 55 } },
         column = { m.shake(10, 30), { { 31 }, { 33, sy = 0.72, sx = 1.2, ease = "out" }, { 42, sy = 0.85, sx = 1 },
                                       { 48, rest = true } } },
         face = { { 33, mood = "dizzy" } },
         spoon = attracted(4, 10, 0), key = attracted(3, 12, 1),
-        anvil = { m.pop(24, 55), { { 24, x = 280, y = -60, r = 90, ease = "snap" }, { 31, x = 0, y = -258, r = 0, ease = "in" },
-                                   { 33, y = -210, ease = "out" }, { 42, y = -234 }, { 50, x = -110, y = -22, ease = "bounce" },
+        anvil = { m.pop(24, 55), { { 24, x = 280, y = -60, r = 90, ease = "snap" }, { 31, x = 0, y = -198, r = 0, ease = "in" },
+                                   { 33, y = -150, ease = "out" }, { 42, y = -174 }, { 50, x = -110, y = -22, ease = "bounce" },
                                    { 55 } } },
         star = m.spray { from = 32, count = 6, y = -190, spread = 110, speed = 9, life = 10 },
       },
