@@ -25,7 +25,7 @@ return object.define {
     object.power {
       name = "Kaboom", level = 65, strength = 90, volume = 84, sound = "SMASH CRACK", strike = 16, length = 62,
       play = {
-        horns = { { 13, s = 0.6 }, { 50 } }, blast = { m.pop(15, 26), m.at { s = 0.88, x = -30, y = -34 } },
+        horns = { { 13, s = 0.6 }, { 50 } }, blast = { m.pop(15, 26), m.at { s = 0.88, x = -14, y = -34 } },
         all = { { { 14, s = 0.75 }, { 17, s = 1.1, y = -38, ease = "out" }, { 26, y = 0 }, { 50 } }, m.shake(4, 15, 3), m.hop(24, 52, 60, 2),
                 m.sway(24, 54, { x = 50 }, 30) },
         spines = m.copies(18, function(number)
