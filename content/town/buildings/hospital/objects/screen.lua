@@ -25,7 +25,7 @@ return object.define {
       name = "Overexposed", level = 30, strength = 56, volume = 48, sound = "ELECTRIC FIZZLE", strike = 12, length = 56,
       mood = "laugh",
       play = {
-        flash = m.blink(8, 27, 2), box = m.wobble(12, 30, { r = -7 }), beam = m.blink(12, 29, 3), snowman = { m.pop(2, 54), m.at { x = -50, s = 0.85 } },
+        flash = m.blink(8, 27, 2), box = m.wobble(12, 30, { r = -7 }), beam = m.blink(12, 29, 3), snowman = { m.pop(2, 54), m.at { x = -34, s = 0.85 } },
         -- Already sagging at the strike, his skull and ribs showing over the melting snow.
         snow = { { { 7 }, { 12, sy = 0.44, sx = 1.3, ease = "out" }, { 20, sy = 0.36, sx = 1.4 },
                    { 32, sy = 0.08, sx = 1.6, ease = "in" }, { 56 } }, m.blink(14, 19, 2) },
