@@ -35,7 +35,8 @@ return object.define {
         nut = { m.pop(2, 56), m.hop(14, 20, 30), m.hop(24, 30, 70), m.hop(42, 54, 16, 2),
                 { { 2, x = 36 }, { 14 }, { 20, x = 0 }, { 24 }, { 30, x = 80 }, { 56 } } },
         shard = m.spray { from = DROPS[2] + 3, count = 6, y = 280, spread = 70, speed = 9, gravity = 1.4, life = 11, spin = 20 },
-        star = m.orbit { from = 14, to = 44, y = 110, rx = 56, count = 4 }, face = { { 14, mood = "dizzy" } },
+        -- The ball is seeing stars the moment it lands, and the nut has not a scratch.
+        star = m.orbit { from = 11, to = 44, y = 110, rx = 56, count = 4 }, face = { { 11, mood = "dizzy" } },
       },
     },
     -- It was only curled up. The hedgehog wakes in a temper and lets fly with every spine.
