@@ -13,13 +13,13 @@ return object.define {
   id = 34,
   name = "Dust sheet",
   powers = {
-    -- The monster rears, and its sheet slips: three mice, two forks and a pair of bananas.
+    -- The monster rears, and its sheet lifts straight off it: three mice, two forks and a pair of bananas.
     object.power {
       name = "Unveiling", level = 0, strength = 29, volume = 27,
       sound = "LITTLE BIRD", strike = 18, length = 56, mood = "gape",
       play = {
         cloth = { { { 5, sy = 0.9 }, { 12, sy = 1.25, sx = 1.15, ease = "back" }, { 15 },
-                    { 19, x = -38, y = -124, r = -14, sx = 0.66, sy = 0.66, ease = "out" }, { 24, x = -40, y = -116, r = -12 },
+                    { 19, x = -6, y = -174, r = -4, sx = 0.92, sy = 0.56, ease = "out" }, { 24, x = -10, y = -168, r = -6 },
                     { 30, x = -50, y = 0, r = 0, sx = 0.66, sy = 0.35, ease = "in" }, { 42 },
                     { 47, x = -30, y = -70, sx = 1, sy = 1, r = -14 }, { 52, rest = true, ease = "in" } }, m.shake(8, 15, 3) },
         label = m.wobble(6, 30, { r = 40 }), truth = m.show(16, 50), feet = m.hide(16, 50),
