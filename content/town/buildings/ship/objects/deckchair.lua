@@ -18,7 +18,8 @@ return object.define {
         canvas = m.sway(2, 11, { skew = 10 }, 4), cushion = m.hop(38, 46, 20),
         tangle = { m.show(12, 38), m.wobble(12, 26, { sx = 1.25, sy = 0.85 }) }, face = p.drift(8, 12, 38, { x = 16 }),
         shins = p.pair, shin = m.sway(12, 40, { r = 24 }, 5),
-        star = m.spray { from = 11, count = 5, y = -214, spread = 120, speed = 9, spin = 12 },
+        -- Stars for the head folded in at the bottom, beside the hat it lost.
+        star = m.spray { from = 11, count = 5, x = -40, y = -44, angle = -60, spread = 90, speed = 5, spin = 12 },
       },
     },
     -- Flat on the deck, it is a striped crocodile, and it has had its last sitter but for a boot.
