@@ -28,8 +28,10 @@ return object.define {
         splash = m.spray { from = 11, to = 34, count = 14, x = -82, y = -6, angle = -30, spread = 40, speed = 6,
                            gravity = 1.3, aim = true, life = 10 },
         -- Big tears spring from its face in two arcs: it is crying over it.
-        tear = m.spray { from = 8, to = 40, count = 12, x = 14, y = -44, spread = 40, speed = 9, gravity = 1.1, aim = true,
-                         life = 12, size = 1.2 },
+        tear = m.copies(2, function(n)
+          return m.spray { from = 8, to = 40, count = 12, x = 8, y = -28, angle = 150 * n - 225, spread = 8, speed = 11,
+                           gravity = 1.2, aim = true, life = 10, size = 0.7 }
+        end),
       },
     },
     -- It goes back to being a cow.
