@@ -23,11 +23,15 @@ return object.define {
                     { 7, x = 62, r = 0, ease = "in" }, { 16, x = 44, ease = "linear" }, { 34, x = 10, sx = 0.1, show = false, ease = "linear" } },
         strings = cue.beat(6, 36, { morph = 1 }, 3),
         instrument = { cue.hold(7, 34, { r = -6, y = -6 }, { r = 5, y = -5 }), m.shake(7, 34, 1) },
-        slice = m.copies(6, function(number)
+        slice = m.copies(4, function(number)
           local cut = 4 + 2 * number
           return { m.pop(cut, 60), m.hop(cut, cut + 4, 40), m.sway(cut + 4, 58, { y = 10, sy = 1.15 }, 10, number / 4),
-                   { { 1, y = -96 }, { cut }, { cut + 4, x = -150 + 46 * number, y = -226 - 12 * math.sin(number / 7 * math.pi), ease = "out" }, { 62 } } }
+                   { { 1, y = -96 }, { cut }, { cut + 4, x = -166 + 66 * number, y = -228 - 14 * math.sin(number / 5 * math.pi), ease = "out" }, { 62 } } }
         end),
+        -- The ghost shoves the salami through from its tied end; the carved lady shuts her face to it.
+        face = { { 2 }, { 4, x = 196, y = -52, ease = "out" }, { 7, x = 178 }, { 16, x = 160, ease = "linear" },
+                 { 34, x = 48, ease = "linear" }, { 42, rest = true } },
+        ladyFace = m.hide(5, 40),
         note = m.spray { from = 10, to = 46, count = 10, x = 24, y = -262, spread = 70, speed = 5, size = 1.3 },
       },
     },
