@@ -19,13 +19,17 @@ return object.define {
       mood = "sly",
       play = {
         flowers = { { 5, sy = 0.85 }, { 10, s = 1.2, sy = 1, ease = "back" }, { 44 } },
-        bloomLeft = plucked(5), bloomRight = plucked(7), bloomTop = plucked(17),
-        baldLeft = m.pop(5, 48), baldRight = m.pop(7, 48), baldTop = m.pop(17, 48),
-        roseLeft = { cue.hold(5, 42, { r = -14 }), m.shake(6, 44) }, roseRight = { cue.hold(7, 42, { r = 16 }), m.shake(8, 44) },
-        roseTop = m.wobble(17, 46, { r = 16 }),
+        -- Two are bald already, their petals lying round the vase, and the last is being stripped as it strikes.
+        bloomLeft = plucked(2), bloomRight = plucked(4), bloomTop = plucked(15),
+        baldLeft = m.pop(2, 48), baldRight = m.pop(4, 48), baldTop = m.pop(15, 48),
+        roseLeft = { cue.hold(2, 42, { r = -14 }), m.shake(3, 44) }, roseRight = { cue.hold(4, 42, { r = 16 }), m.shake(5, 44) },
+        roseTop = { m.shake(5, 15, 2), m.wobble(15, 46, { r = 16 }) },
+        heap = m.pop(9, 48),
         petal = m.copies(3, function(number)
-          return m.spray { from = ({ 5, 7, 17 })[number], count = 6, x = ({ -34, 34, 0 })[number], y = ({ -124, -122, -146 })[number], spread = 150,
-                           speed = 6, gravity = 0.45, life = 26, spin = 12, floor = -6, size = 1.05, seed = number }
+          local side = number < 3
+          return m.spray { from = ({ 2, 4, 5 })[number], to = ({ 2, 4, 14 })[number], count = 6, x = ({ -34, 34, 0 })[number],
+                           y = ({ -124, -122, -146 })[number], spread = side and 120 or 160, speed = side and 5 or 10,
+                           gravity = side and 2.4 or 0.25, life = side and 8 or 22, spin = 12, floor = -6, size = 1.2, seed = number }
         end),
       },
     },
