@@ -41,7 +41,7 @@ return object.define {
         ["far-wing"] = { m.pop(15, 54), m.sway(17, 52, { r = -16, sy = 0.7 }, 7), m.at { x = 14, r = 24 } },
         gape = { { 17 }, { 20, r = -40 }, { 29 }, { 31, r = 0 }, { 35, r = -40 }, { 48 } },
         legs = { { 20 }, { 28, r = 90 }, { 44 } },
-        bundle = { { 16 }, { 26, y = 180, r = 60, ease = "bounce" }, { 48 }, { 58, rest = true } },
+        bundle = { { 14 }, { 22, x = 90, y = 110, r = -30, ease = "bounce" }, { 48 }, { 58, rest = true } },
         puff = m.spray { from = 12, count = 7, y = 80, spread = 180, size = 0.8, speed = 15, life = 5 },
       },
     },
