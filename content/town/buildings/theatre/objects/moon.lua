@@ -49,7 +49,7 @@ return object.define {
         crescent = { m.shake(2, 10), m.hide(13, 61) }, full = cue.enter(9, 66, { s = 0.4 }),
         face = { { 8 }, { 14, x = -30, y = -76, s = 0.8 }, { 59 }, { 66, rest = true } },
         wire = m.hide(13, 61),
-        all = { { 12 }, { 19, x = 20, y = -70 }, { 25, x = -112, y = 120, ease = "in" }, { 28 }, { 36, x = -50, y = -20 },
+        all = { { 12 }, { 19, x = 20, y = -70 }, { 25, x = -112, y = 114, ease = "in" }, { 28 }, { 36, x = -50, y = -20 },
                 { 45 }, { 48, x = -20, y = -50, ease = "out" }, { 62, rest = true } },
         moon = { { { 12 }, { 19, r = -14 }, { 25, r = 0, ease = "in" }, { 36 }, { 45, sx = 1.15, sy = 0.85 },
                    { 48, sx = 0.9, sy = 1.1, ease = "out" }, { 62, rest = true } },
