@@ -29,7 +29,7 @@ return object.define {
       play = {
         lid = { { 3 }, { 5, sx = 0.9 }, { 7, sx = 1 }, { 9, sx = 0.85 }, { 11, sx = 1 }, { 19, sx = -0.7 }, { 55 },
                 { 60, sx = 1, ease = "in" } },
-        inside = m.show(3, 60), lining = m.show(16, 57), fiddle = m.wobble(60, 66, { sx = 1.08 }, 4),
+        inside = m.show(3, 60), fiddle = m.wobble(60, 66, { sx = 1.08 }, 4),
         face = { { 10 }, { 17, y = -90, s = 0.9 }, { 55 }, { 62, rest = true } },
         player = { cue.enter(15, 58, { s = 0.6 }), cue.hold(20, 48, { x = 54, y = 20, s = 1.2 }),
                    m.sway(22, 52, { r = 9 }, 16) },
