@@ -16,7 +16,7 @@ return object.define {
       play = {
         bag = { { 9, sx = 1.25, sy = 0.9 }, { 12 }, { 34, sx = 0.5, sy = 1 }, { 44 },
                 { 55, rest = true, ease = "elastic" } },
-        stream = { cue.enter(6, 36, { sy = 0.1 }), m.wave({ y = 5 }, 3) },
+        stream = { cue.enter(6, 36, { sy = 0.1 }), m.wave({ y = 5 }, 3) }, trickle = m.hide(6, 50), heap = m.hide(7, 50),
         castle = { { 7, show = true, sy = 0.05, sx = 0.4, ease = "snap" }, { 16, sy = 1, sx = 1 }, { 44 },
                    { 50, sy = 0.05, sx = 1.4, show = false } },
         puff = m.spray { from = 45, count = 5, y = 290, spread = 90, speed = 7, life = 10 },
@@ -28,7 +28,7 @@ return object.define {
       mood = "sly",
       play = {
         bag = { m.squash(9, 0.2), m.wobble(26, 44, { skew = -8 }, 8) },
-        camel = { cue.enter(8, 60, { s = 0.3 }), m.at { sx = -1 } }, trickle = m.hide(9, 59),
+        camel = { cue.enter(8, 60, { s = 0.3 }), m.at { sx = -1 } }, trickle = m.hide(9, 59), heap = m.hide(9, 59),
         camelLegs = m.sway(12, 56, { skew = 10 }, 11),
         camelNeck = { { 14 }, { 23, r = 34 }, { 26, r = -24, s = 1.2, ease = "in" }, { 32 }, { 38, r = 26, s = 1 },
                       { 41, r = -34, s = 1.2, ease = "in" }, { 47 }, { 54, rest = true } },
