@@ -31,6 +31,8 @@ return object.define {
         lowEye = { { 33 }, { 39, x = -40, y = -50, ease = "back" }, { 50 } },
         nose = { { 22 }, { 28, r = -40, ease = "back" }, { 34 }, { 40, r = 150, ease = "back" }, { 50 } },
         beret = { { 9 }, { 14, y = -38, r = -16, z = 1, ease = "back" }, { 46 } },
+        -- The face goes back to the middle of the canvas, behind the likeness.
+        face = { { 9 }, { 11, x = -17, y = -22 }, { 46 }, { 51, ease = "in" } },
       },
     },
     -- The pear ripens, leaves the canvas and bites back.
