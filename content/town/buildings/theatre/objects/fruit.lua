@@ -4,11 +4,11 @@ local cue = require "town.buildings.theatre.cue"
 local m = require "lib.motion"
 local object = require "lib.object"
 
-local GRAPES = 10
+local GRAPES = 5
 
 --- One grape leaves the bunch, bounces along the bar and comes back.
 local function grape(number)
-  local from, reach = 2 + number * 7 // 10, -118 + number * 22
+  local from, reach = 2 + number * 4 // 5, ({ -84, -54, 36, 68, 100 })[number]
   return { m.pop(from, 45), m.hop(from, 45, 20 + 26 * m.noise(number), 2 + number % 2), m.wave({ r = 16 }, 8, number / 3),
            { { 1, x = -40, y = -44 }, { from }, { from + 7, x = reach, y = -15, ease = "out" }, { 36 },
              { 45, x = -40, y = -44 }, { 48 } } }
@@ -23,8 +23,8 @@ return object.define {
       name = "Sour grapes", level = 0, strength = 28, volume = 17, sound = "CLICKY BOUNCE", strike = 13, length = 48,
       mood = "laugh",
       play = {
-        -- The bunch stays in the bowl, so that the little round things bouncing off it are seen to be its grapes.
-        bunch = { m.shake(1, 5), { { 3, s = 1.3 }, { 9, s = 1.1, ease = "back" }, { 40 }, { 46, s = 1, ease = "back" } } },
+        -- The bunch stays in the bowl, stripped to its stalk, so that the round things bouncing off it are seen to be its grapes.
+        bunchGone = m.hide(2, 45), bunch = { m.shake(1, 5), { { 3, s = 1.3 }, { 9, s = 1.1, ease = "back" }, { 40 }, { 46, s = 1, ease = "back" } } },
         grape = m.copies(GRAPES, grape), pineapple = m.squash(13), crest = m.wobble(13, 40, { r = 20 }),
       },
     },
