@@ -20,7 +20,7 @@ end
 
 local sparks = {}
 for number, clap in ipairs(CLAPS) do
-  sparks[number] = m.spray { from = clap + 1, count = 7, y = 216, spread = 170, speed = 15, life = 9, size = 1.7, aim = true }
+  sparks[number] = m.spray { from = clap - 3, count = 3, y = 216, spread = 105, speed = 15, life = 9, size = 1.7, aim = true }
 end
 
 local flashes = {}
