@@ -22,7 +22,7 @@ return object.define {
     },
     -- It is made of what everybody suspected, and the mice have heard.
     object.power {
-      name = "Say cheese", level = 25, strength = 55, volume = 47, sound = "BUG SCUTTLE", strike = 16, length = 60, mood = "gape",
+      name = "Say cheese", level = 25, strength = 55, volume = 47, sound = "BUG SCUTTLE", strike = 16, length = 60, mood = "sly",
       play = {
         cheese = m.show(8, 53), face = cue.hold(6, 50, { x = 2, y = 4 }),
         moon = { { 5, sx = 0.05 }, { 8 }, { 12, sx = 1, ease = "back" }, { 22 }, { 48, s = 0.7 }, { 52, sx = 0.05 }, { 54 },
