@@ -6,12 +6,13 @@ local object = require "lib.object"
 -- The first drop comes down on the nut, the second where it was.
 local DROPS, FALLS = { 8, 24 }, { 64, 110 }
 
-local chain, ball = {}, {}
-for number, frame in ipairs(DROPS) do
-  local fall = FALLS[number]
-  table.move({ { frame, sy = 0.4 }, { frame + 4, sy = 1 + fall / 102, ease = "in" }, { frame + 6 } }, 1, 3, #chain + 1, chain)
-  table.move({ { frame, y = -62 }, { frame + 4, y = fall, ease = "in" }, { frame + 6 } }, 1, 3, #ball + 1, ball)
-end
+-- The first blow bounces: the ball meets the nut a frame before the strike and is already coming back up
+-- off it at the strike, with the clang between them.
+local chain = { { 8, sy = 0.4 }, { 11, sy = 1 + FALLS[1] / 102, ease = "in" }, { 13, sy = 1.3, ease = "out" },
+                { 15, sy = 1.45 }, { 17 },
+                { 24, sy = 0.4 }, { 28, sy = 1 + FALLS[2] / 102, ease = "in" }, { 30 } }
+local ball = { { 8, y = -62 }, { 11, y = FALLS[1], ease = "in" }, { 13, y = 30, ease = "out" }, { 15, y = 46 }, { 17 },
+               { 24, y = -62 }, { 28, y = FALLS[2], ease = "in" }, { 30 } }
 
 return object.define {
   id = 19,
