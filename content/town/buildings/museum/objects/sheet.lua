@@ -1,4 +1,4 @@
--- Something with horns and claws under a dust sheet.
+-- A dust sheet thrown over some exhibit.
 
 local m = require "lib.motion"
 local object = require "lib.object"
@@ -13,7 +13,7 @@ return object.define {
   id = 34,
   name = "Dust sheet",
   powers = {
-    -- The monster rears, and its sheet lifts straight off it: three mice, two forks and a pair of bananas.
+    -- The sheet rears up like a monster, and lifts straight off it: three mice, two forks and a pair of bananas.
     object.power {
       name = "Unveiling", level = 0, strength = 29, volume = 27,
       sound = "LITTLE BIRD", strike = 18, length = 56, mood = "gape",
