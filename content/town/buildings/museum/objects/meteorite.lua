@@ -14,7 +14,7 @@ return object.define {
            play = { rock = m.wave({ r = 8 }, 12),
                     sparkle = m.orbit { from = 1, to = 12, count = 4, y = -36, rx = 58, period = 12 } } },
   powers = {
-    -- He opens up to complain about the noise.
+    -- He throws its lid open to complain about the noise.
     object.power {
       name = "Keep it down", level = 10, strength = 43, volume = 40, sound = "8 BIT BLEEPS", strike = 12, length = 50,
       mood = "gape",
