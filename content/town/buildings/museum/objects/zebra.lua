@@ -1,4 +1,4 @@
--- A stuffed zebra, as dead as can be.
+-- A stuffed zebra, standing proud on its plinth.
 
 local m = require "lib.motion"
 local object = require "lib.object"
