@@ -20,7 +20,7 @@ return object.define {
   id = 24,
   name = "Spark coil",
   powers = {
-    -- The prongs spread, and a spark walks the arc between them as a tightrope.
+    -- The prongs spread, and a spark walks the arc between them as a tightrope, while the machine laughs below.
     object.power {
       name = "Live wire", level = 0, strength = 33, volume = 32,
       sound = "ELECTRIC FIZZLE", strike = 10, length = 52, mood = "laugh",
