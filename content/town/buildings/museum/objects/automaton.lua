@@ -3,9 +3,13 @@
 local m = require "lib.motion"
 local object = require "lib.object"
 
---- Three arms, evenly spaced, that whirl round the body.
-local function whirling(offset)
-  return m.copies(3, function(n) return { m.pop(7 + n, 52), m.at { r = 120 * n + offset, s = 0.9, y = -24 }, m.spin(10, 56, 3) } end)
+--- Three arms fanned out from one shoulder, up, out and a little down, each flailing on its own beat,
+--- so that the arms spread beside the butler and leave his body and head clear.
+local function fanned(side)
+  return m.copies(3, function(n)
+    return { m.pop(6 + n, 52), m.at { r = (35 * n - 85) * side, sx = 0.9 * side, sy = 0.9, x = 22 * side, y = -6 },
+             m.sway(10, 52, { r = 22 }, 5, n / 3) }
+  end)
 end
 
 return object.define {
@@ -37,8 +41,8 @@ return object.define {
         key = m.sway(2, 50, { sy = 0, sx = 1.3 }, 3),
         body = { { 12, sy = 0.75, sx = 1.15 }, { 15, rest = true, ease = "back" } },
         all = m.sway(16, 54, { x = 60, r = 10 }, 19), wheel = m.spin(14, 54, 6),
-        duster = whirling(0), tray = whirling(60),
-        head = { { { 13 }, { 17, y = -50, ease = "back" }, { 48 }, { 54, y = 0, ease = "bounce" } }, m.spin(14, 52, -3) },
+        duster = fanned(-1), tray = fanned(1),
+        head = { { { 13 }, { 17, y = -22, ease = "back" }, { 48 }, { 54, y = 0, ease = "bounce" } }, m.spin(14, 52, -3) },
         cup = { m.hop(14, 54, 110), m.spin(14, 54, 4) },
       },
     },
